@@ -1,0 +1,31 @@
+// Vrillonet's entry: set the title, create the two windows, run the loop.
+#include <QApplication>
+
+#include "Aide.h"
+#include "Dialogues.h"
+#include "Sortie.h"
+#include "Temps.h"
+#include "Unit1.h"
+
+int main(int, char** argv) {
+  // The program reads no command line: Qt gets the program name alone.
+  int argcQt = 1;
+  char* argvQt[] = {argv[0], nullptr};
+  QApplication application(argcQt, argvQt);
+  QApplication::setApplicationName(QStringLiteral("Vrillonet"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Vrillonet"));
+
+  DialoguesQt dialogues;
+  SortieProcessus sortie;
+  auto* Form1 = new TForm1({&dialogues, &sortie, SecondeCourante, GraineHorloge,
+                            QCoreApplication::applicationFilePath()});
+  auto* Form2 = new TForm2(Form1);
+  Form1->Form2 = Form2;
+  sortie.Ajoute([Form1, Form2] {
+    delete Form2;
+    delete Form1;
+  });
+
+  Form1->show();
+  return application.exec();
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing from Debian's packages, then configures and builds.
+# Usage: scripts/setup.sh play|test   (play needs less than test)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_and_run=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
+test_only=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick openbox
+)
+
+packages=("${build_and_run[@]}")
+[ "${1:-play}" = test ] && packages+=("${test_only[@]}")
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ -z "$(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e '^lock$' -e '^partial$' -e '^auxfiles$')" ]; then
+    $sudo apt-get update -qq
+  fi
+  if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+fi

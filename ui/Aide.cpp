@@ -1,0 +1,5 @@
+#include "Aide.h"
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Aide de Vrillonet"));
+}

@@ -1,0 +1,25 @@
+// Key preview: a window sees each key pressed in it before the control that
+// has the focus, without consuming it.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+// Virtual-key code of a Qt key (F1 is 112, Escape 27), 0 for keys the
+// windows do not look at.
+int CodeVirtuel(int cleQt);
+
+class ApercuClavier : public QObject {
+  Q_OBJECT
+public:
+  ApercuClavier(QWidget* fenetre, std::function<void(int code)> surTouche);
+
+protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+  QWidget* fenetre_;
+  std::function<void(int)> surTouche_;
+};

@@ -1,0 +1,18 @@
+// The colours and the font shared by both windows.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace Couleur {
+inline const QColor Noir{0, 0, 0};
+inline const QColor Vert{0, 128, 0};
+inline const QColor Citron{0, 255, 0};
+inline const QColor Jaune{255, 255, 0};
+inline const QColor Marron{128, 0, 0};
+inline const QColor Marine{0, 0, 128};
+}  // namespace Couleur
+
+// "MS Sans Serif" where it exists, else a near substitute; the size is a
+// character height in pixels, so it does not depend on the screen's DPI.
+QFont Police(int pixels, bool gras = false);

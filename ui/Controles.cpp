@@ -1,0 +1,172 @@
+#include "Controles.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor Clair{255, 255, 255};
+const QColor Ombre{128, 128, 128};
+
+// One-pixel bevel on the edge of r: raised is light above and left.
+void Biseaute(QPainter& p, const QRect& r, TPanel::Biseau biseau) {
+  if (biseau == TPanel::Biseau::Aucun) return;
+  const bool relief = biseau == TPanel::Biseau::Relief;
+  p.setPen(relief ? Clair : Ombre);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(relief ? Ombre : Clair);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+}
+
+}  // namespace
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent) {}
+
+void TPanel::SetCaption(const QString& texte) {
+  if (texte == caption_) return;
+  caption_ = texte;
+  update();
+}
+
+void TPanel::SetColor(const QColor& fond) {
+  fond_ = fond;
+  update();
+}
+
+void TPanel::SetFontColor(const QColor& texte) {
+  texte_ = texte;
+  update();
+}
+
+void TPanel::SetBevels(Biseau exterieur, Biseau interieur) {
+  exterieur_ = exterieur;
+  interieur_ = interieur;
+  update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), fond_);
+  Biseaute(p, rect(), exterieur_);
+  Biseaute(p, rect().adjusted(1, 1, -1, -1), interieur_);
+  if (caption_.isEmpty()) return;
+  p.setPen(texte_);
+  p.setFont(font());
+  p.drawText(rect(), Qt::AlignCenter, caption_);
+}
+
+void TPanel::mousePressEvent(QMouseEvent* e) {
+  appuye_ = e->button() == Qt::LeftButton;
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* e) {
+  const bool clic = appuye_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  appuye_ = false;
+  if (clic) emit clicked();
+}
+
+TLabel::TLabel(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
+  AutoSize();
+}
+
+void TLabel::SetCaption(const QString& texte) {
+  if (texte == caption_) return;
+  caption_ = texte;
+  AutoSize();
+  update();
+}
+
+void TLabel::SetColors(const QColor& texte, const QColor& fond) {
+  texte_ = texte;
+  fond_ = fond;
+  update();
+}
+
+void TLabel::SetFont(const QFont& police) {
+  gras_ = police.bold();
+  setFont(police);
+  AutoSize();
+}
+
+QFont TLabel::FaceReguliere() const {
+  QFont police = font();
+  police.setBold(false);
+  return police;
+}
+
+// Extents are counted in whole pixels, as the design's bitmap font measured
+// them; emboldening adds one.
+void TLabel::AutoSize() {
+  const QFontMetricsF m(FaceReguliere());
+  resize(static_cast<int>(std::floor(m.horizontalAdvance(caption_))) + (gras_ ? 1 : 0),
+         static_cast<int>(std::ceil(m.height())));
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (fond_.isValid()) p.fillRect(rect(), fond_);
+  p.setFont(FaceReguliere());
+  p.setPen(texte_);
+  const QRect zone = gras_ ? rect().adjusted(0, 0, -1, 0) : rect();
+  p.drawText(zone, Qt::AlignCenter, caption_);
+  if (gras_) p.drawText(zone.translated(1, 0), Qt::AlignCenter, caption_);
+}
+
+TShape::TShape(const QColor& fond, const QColor& trait, int epaisseur, QWidget* parent)
+    : QWidget(parent), fond_(fond), trait_(trait), epaisseur_(epaisseur) {}
+
+void TShape::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), trait_);
+  p.fillRect(rect().adjusted(epaisseur_, epaisseur_, -epaisseur_, -epaisseur_), fond_);
+}
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent) {
+  auto* colonne = new QVBoxLayout(this);
+  colonne->setContentsMargins(8, 2, 4, 4);
+  colonne->setSpacing(0);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* bouton = new QRadioButton(items[i], this);
+    groupe_.addButton(bouton, i);
+    colonne->addWidget(bouton);
+  }
+  connect(&groupe_, &QButtonGroup::idToggled, this, [this](int id, bool coche) {
+    if (coche) Selectionne(id);
+  });
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  index = std::clamp(index, -1, static_cast<int>(groupe_.buttons().size()) - 1);
+  if (index == index_) return;
+  if (index >= 0) {
+    groupe_.button(index)->setChecked(true);  // fires through idToggled
+    return;
+  }
+  // Qt cannot uncheck the last item of an exclusive group directly.
+  groupe_.setExclusive(false);
+  groupe_.button(index_)->setChecked(false);
+  groupe_.setExclusive(true);
+  Selectionne(-1);
+}
+
+void TRadioGroup::Selectionne(int index) {
+  if (index == index_) return;
+  index_ = index;
+  emit Click();
+}
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {}
+
+int TSpinEdit::Value() const {
+  bool entier = false;
+  const int valeur = cleanText().toInt(&entier);
+  return entier ? valeur : minimum();
+}

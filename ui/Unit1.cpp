@@ -1,0 +1,406 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "Aide.h"
+#include "ApercuClavier.h"
+#include "Apparence.h"
+#include "Coup.h"
+#include "Dialogues.h"
+#include "FormStorage.h"
+#include "Horloge.h"
+#include "Sortie.h"
+
+namespace {
+
+const QString TexteTempsEcoule =
+    QStringLiteral("Le temps imparti est écoulé.\r\nIl faut mélanger pour recommencer.");
+const QString TexteMelanger = QStringLiteral("Il faut mélanger avant de commencer.");
+const QString TexteGagne = QStringLiteral("Bravo, vous avez gagné");
+const QString TexteConfirmation =
+    QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?");
+
+constexpr std::int32_t CoteDesItems[] = {4, 6, 8, 10};
+
+void Aspect_Piece(TPanel* vue, std::int32_t numero) {
+  vue->SetColor(Couleur::Jaune);
+  vue->SetBevels(TPanel::Biseau::Relief, TPanel::Biseau::Creux);
+  vue->SetFontColor(Couleur::Marron);
+  vue->SetCaption(QString::number(numero));
+}
+
+void Aspect_Vide(TPanel* vue) {
+  vue->SetColor(Couleur::Noir);
+  vue->SetBevels(TPanel::Biseau::Aucun, TPanel::Biseau::Aucun);
+  vue->SetFontColor(Couleur::Noir);
+  vue->SetCaption(QString());
+}
+
+// The move's view of the board: the window's tile views, found by name.
+class VuesFenetre final : public VuesCases {
+public:
+  explicit VuesFenetre(const TForm1& fenetre) : fenetre_(fenetre) {}
+  std::string Legende(std::int32_t c) const override {
+    return fenetre_.Vue(c)->Caption().toStdString();
+  }
+  void Aspect_Piece(std::int32_t c, std::int32_t n) override { ::Aspect_Piece(fenetre_.Vue(c), n); }
+  void Aspect_Vide(std::int32_t c) override { ::Aspect_Vide(fenetre_.Vue(c)); }
+
+private:
+  const TForm1& fenetre_;
+};
+
+// The settings file: the program's path with its extension replaced by ".ini".
+QString NomFichierIni(const QString& executable) {
+  const QFileInfo info(executable);
+  const QString base = info.suffix().isEmpty()
+                           ? info.fileName()
+                           : info.fileName().left(info.fileName().size() - info.suffix().size() - 1);
+  return info.absoluteDir().filePath(base + QStringLiteral(".ini"));
+}
+
+class CurseurSablier {
+public:
+  CurseurSablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CurseurSablier() { QApplication::restoreOverrideCursor(); }
+  CurseurSablier(const CurseurSablier&) = delete;
+  CurseurSablier& operator=(const CurseurSablier&) = delete;
+};
+
+QPushButton* Bouton(const QString& caption, int haut, const QString& bulle, QWidget* parent) {
+  auto* bouton = new QPushButton(caption, parent);
+  bouton->setGeometry(0, haut, 89, 33);
+  QPalette palette = bouton->palette();
+  palette.setColor(QPalette::ButtonText, Couleur::Marine);
+  bouton->setPalette(palette);
+  bouton->setToolTip(bulle);
+  return bouton;
+}
+
+TLabel* Etiquette(const QString& caption, int haut, QWidget* parent) {
+  auto* etiquette = new TLabel(caption, parent);
+  etiquette->move(0, haut);
+  etiquette->SetColors(Couleur::Jaune, QColor());
+  return etiquette;
+}
+
+TLabel* Afficheur(const QString& caption, int haut, const QString& bulle, QWidget* parent) {
+  auto* afficheur = new TLabel(caption, parent);
+  afficheur->SetFont(Police(27, true));
+  afficheur->SetColors(Couleur::Citron, Couleur::Noir);
+  afficheur->move(0, haut);
+  afficheur->setToolTip(bulle);
+  return afficheur;
+}
+
+}  // namespace
+
+TForm1::TForm1(Environnement environnement) : env_(std::move(environnement)) {
+  CreeControles();
+  FormStorage1->OnRestorePlacement = [this] { FormStorage1RestorePlacement(); };
+  apercu_ = new ApercuClavier(this, [this](int code) { FormKeyDown(code); });
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreeControles() {
+  setWindowTitle(QStringLiteral("Vrillonet"));
+  setFont(Police(13));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Couleur::Vert);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  move(0, 0);
+  resize(504, 362);  // the design's size; the layout replaces it before the first show
+
+  // Creation order is painting order: the frame over the title picture, the
+  // tile views (created later) over the frame.
+  Image1 = new QLabel(this);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/titre.png")));
+  Image1->move(31, 0);
+  Image1->adjustSize();
+
+  Shape1 = new TShape(Couleur::Jaune, Couleur::Citron, 6, this);
+  Shape1->hide();
+
+  Lscore = Afficheur(QStringLiteral("0"), 37,
+                     QStringLiteral("Nombre de cases en ordre,\r\n(à partir de la case 1)."), this);
+  Ltemps = Afficheur(QStringLiteral("00:00"), 92, QStringLiteral("Temps écoulé."), this);
+  Label1 = Etiquette(QStringLiteral("Score"), 17, this);
+  Label2 = Etiquette(QStringLiteral("Temps"), 71, this);
+
+  Image_0 = new TPanel(this);
+  Image_0->setObjectName(QStringLiteral("Image_0"));
+  Image_0->setGeometry(47, 341, 31, 31);
+  Image_0->SetCaption(QStringLiteral("0"));
+  Image_0->hide();
+  connect(Image_0, &TPanel::clicked, this, [this] { Image_0Click(Image_0); });
+
+  Quitter = Bouton(QStringLiteral("&Quitter"), 292, QStringLiteral("Quitter"), this);
+  connect(Quitter, &QPushButton::clicked, this, &TForm1::QuitterClick);
+  melanger = Bouton(QStringLiteral("&Mélanger"), 250,
+                    QStringLiteral("Mélange les cases,\r\net relance une partie."), this);
+  connect(melanger, &QPushButton::clicked, this, &TForm1::melangerClick);
+
+  RadioGroup1 = new TRadioGroup(QStringLiteral("Taille : "),
+                                {QStringLiteral("4 x 4"), QStringLiteral("6 x 6"),
+                                 QStringLiteral("8 x 8"), QStringLiteral("10 x 10")},
+                                this);
+  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+  RadioGroup1->setGeometry(0, 132, 103, 105);
+  {
+    QPalette jaune = RadioGroup1->palette();
+    jaune.setColor(QPalette::WindowText, Couleur::Jaune);
+    RadioGroup1->setPalette(jaune);
+  }
+  RadioGroup1->setToolTip(QStringLiteral("Taille du plateau"));
+  RadioGroup1->SetItemIndex(0);
+  RadioGroup1->Tag = 4;
+  connect(RadioGroup1, &TRadioGroup::Click, this, &TForm1::RadioGroup1Click);
+
+  vtemps = new TSpinEdit(this);
+  vtemps->setObjectName(QStringLiteral("vtemps"));
+  vtemps->setRange(1, 60);
+  vtemps->setValue(3);
+  vtemps->resize(41, vtemps->height());
+  {
+    QPalette marine = vtemps->palette();
+    marine.setColor(QPalette::Text, Couleur::Marine);
+    vtemps->setPalette(marine);
+  }
+  vtemps->setToolTip(
+      QStringLiteral("Temps imparti pour jouer.\r\nParamètre non modifiable\r\nen cours de partie."));
+
+  Btnaide = new QToolButton(this);
+  Btnaide->setIcon(QIcon(QStringLiteral(":/aide.png")));
+  Btnaide->setIconSize(QSize(16, 13));
+  Btnaide->setGeometry(0, 43, 16, 13);
+  Btnaide->setFocusPolicy(Qt::TabFocus);
+  Btnaide->setToolTip(QStringLiteral("Affiche l'aide"));
+  connect(Btnaide, &QToolButton::clicked, this, &TForm1::BtnaideClick);
+
+  setTabOrder(Quitter, melanger);
+  setTabOrder(melanger, RadioGroup1);
+  setTabOrder(RadioGroup1, vtemps);
+  setTabOrder(vtemps, Btnaide);
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(300);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+  FormStorage1 = new TFormStorage(this);
+  FormStorage1->StoredProps = {QStringLiteral("RadioGroup1.Tag"),
+                               QStringLiteral("RadioGroup1.ItemIndex"),
+                               QStringLiteral("vtemps.Value")};
+}
+
+void TForm1::FormCreate() {
+  etat.Temps_Ecoule = Faux;
+  etat.Demarrage = Vrai;
+  FormStorage1->IniFileName = NomFichierIni(env_.executable);
+}
+
+TPanel* TForm1::Vue(std::int32_t cellule) const {
+  return findChild<TPanel*>(QStringLiteral("Image_%1").arg(cellule), Qt::FindDirectChildrenOnly);
+}
+
+void TForm1::limites_cadre() {
+  damier.limites_cadre();
+}
+
+void Ajuste_Fenetre(TForm1& Form1) {
+  const int W = Form1.Image_0->width();
+  const int H = Form1.Image_0->height();
+  const int X = W * (Form1.damier.Cote + 2);
+  Form1.Label1->move(X, Form1.Label1->y());
+  Form1.Lscore->move(X, Form1.Lscore->y());
+  Form1.Btnaide->move(X + Form1.Lscore->width() + 60, Form1.Btnaide->y());
+  Form1.Label2->move(X, Form1.Label2->y());
+  Form1.Ltemps->move(X, Form1.Ltemps->y());
+  Form1.vtemps->setGeometry(X + Form1.Ltemps->width() + 10, Form1.Ltemps->y(),
+                            Form1.vtemps->width(), Form1.Ltemps->height());
+  for (QWidget* controle : {static_cast<QWidget*>(Form1.RadioGroup1),
+                            static_cast<QWidget*>(Form1.melanger),
+                            static_cast<QWidget*>(Form1.Quitter)})
+    controle->move(X, controle->y());
+  const int hauteur = std::max(Form1.Quitter->y() + Form1.Quitter->height() + 15,
+                               H * (Form1.damier.Cote + 1) + 15);
+  const int largeur = Form1.vtemps->x() + Form1.vtemps->width() + 15;
+  Form1.resize(largeur, hauteur);
+}
+
+void TForm1::Trace_Cadre() {
+  const int W = Image_0->width();
+  const int H = Image_0->height();
+  NbCrees = 0;
+  Ligne = 1;
+  Shape1->hide();
+  Shape1->setGeometry(W - 3, H - 3, W * damier.Cote + 6, H * damier.NbLignes + 6);
+  while (NbCrees < damier.NbPieces) {
+    ++NbCrees;
+    Colonne = NbCrees % damier.Modulo;
+    if (Colonne == 0) Colonne = damier.Modulo;
+    if (Colonne == 1 && NbCrees != 1) ++Ligne;
+    const TPanel* precedente = Vue(NbCrees - 1);
+    auto* vue = new TPanel(this);
+    vue->hide();
+    vue->setFont(Police(13, true));
+    Aspect_Piece(vue, NbCrees);
+    vue->setGeometry(W * Colonne, H * (Ligne - 1) + H, precedente->width(), precedente->height());
+    vue->setObjectName(QStringLiteral("Image_%1").arg(NbCrees));
+    connect(vue, &TPanel::clicked, this, [this, vue] { Image_0Click(vue); });
+    vue->Tag = NbCrees;
+    if (NbCrees == damier.NbPieces) Aspect_Vide(vue);
+    damier.Plateau[NbCrees] = NbCrees;
+  }
+  for (std::int32_t c = 1; c <= damier.NbPieces; ++c) Vue(c)->show();
+  Shape1->show();
+}
+
+void TForm1::Efface_Cadre() {
+  Shape1->hide();
+  if (NbCrees <= 0) return;
+  for (std::int32_t c = 1; c <= damier.NbPieces; ++c) Vue(c)->hide();
+  for (std::int32_t c = NbCrees; c >= 1; --c) delete Vue(c);
+}
+
+void TForm1::FormStorage1RestorePlacement() {
+  CurseurSablier sablier;
+  const std::int32_t s = std::max(std::min(RadioGroup1->Tag, 10), 4);
+  damier.Fixe_Dimensions(s);
+  generateur_.Initialise(env_.graine());
+  limites_cadre();
+  Ajuste_Fenetre(*this);
+  Trace_Cadre();
+  etat.Derniere_Seconde = 0;
+  etat.Partie_En_Cours = Faux;
+  Timer1->stop();
+  etat.Demarrage = Faux;
+}
+
+void TForm1::Melange() {
+  melangeEnCours_ = true;
+  ::Melange(damier, [this](std::int32_t n) { return Hasard(n); },
+            [] { QCoreApplication::processEvents(); });
+  melangeEnCours_ = false;
+}
+
+void TForm1::melangerClick() {
+  melanger->setEnabled(false);
+  {
+    CurseurSablier sablier;
+    etat.Partie_En_Cours = Vrai;
+    etat.Temps_Ecoule = Faux;
+    vtemps->setEnabled(false);
+    limites_cadre();
+    damier.Range_Plateau();
+    Melange();
+    for (std::int32_t c = 1; c <= damier.NbPieces; ++c) {
+      TPanel* vue = Vue(c);
+      if (damier.Plateau[c] == damier.NbPieces)
+        Aspect_Vide(vue);
+      else
+        Aspect_Piece(vue, damier.Plateau[c]);
+    }
+    Lscore->SetCaption(QStringLiteral("0"));
+    Zero_Horloge(etat);
+    Ltemps->SetCaption(QStringLiteral("00:00"));
+    if (!Timer1->isActive()) Timer1->start();  // a running clock keeps its phase
+  }
+  melanger->setEnabled(true);
+}
+
+void TForm1::Image_0Click(TPanel* sender) {
+  if (melangeEnCours_) return;
+  VuesFenetre vues(*this);
+  const Resultat resultat = Clic_Case(damier, etat, vtemps->Value(), vues, sender->Tag);
+  switch (resultat.reponse) {
+    case Reponse::TempsEcoule:
+      vtemps->setEnabled(true);
+      env_.dialogues->ShowMessage(TexteTempsEcoule);
+      break;
+    case Reponse::AMelanger:
+      env_.dialogues->ShowMessage(TexteMelanger);
+      break;
+    case Reponse::Bip:
+      env_.dialogues->Bip();
+      break;
+    case Reponse::Deplacement:
+      Lscore->SetCaption(QString::number(resultat.score));
+      break;
+    case Reponse::Victoire:
+      Lscore->SetCaption(QString::number(resultat.score));
+      Timer1->stop();
+      env_.dialogues->ShowMessage(TexteGagne);
+      vtemps->setEnabled(true);
+      break;
+  }
+}
+
+void TForm1::Timer1Timer() {
+  if (melangeEnCours_) return;
+  const bool fini = Tic_Horloge(etat, env_.seconde(), vtemps->Value());
+  Ltemps->SetCaption(QString::fromStdString(Texte_Temps(etat.Minutes, etat.Secondes)));
+  if (fini) {
+    Timer1->stop();
+    vtemps->setEnabled(true);
+  }
+}
+
+void TForm1::RadioGroup1Click() {
+  if (etat.Demarrage || melangeEnCours_) return;
+  if (!env_.dialogues->Confirme(TexteConfirmation)) return;
+  CurseurSablier sablier;
+  Efface_Cadre();
+  damier.Fixe_Dimensions(CoteDesItems[RadioGroup1->ItemIndex()]);
+  limites_cadre();
+  Ajuste_Fenetre(*this);
+  Trace_Cadre();
+  RadioGroup1->Tag = damier.Cote;
+  etat.Derniere_Seconde = 0;
+  etat.Partie_En_Cours = Faux;
+  Timer1->stop();
+  vtemps->setEnabled(true);
+  etat.Temps_Ecoule = Faux;
+  etat.Secondes = 0;
+  etat.Minutes = 0;
+  Ltemps->SetCaption(QStringLiteral("00:00"));
+  Lscore->SetCaption(QStringLiteral("0"));
+}
+
+void TForm1::QuitterClick() {
+  close();
+}
+
+void TForm1::closeEvent(QCloseEvent* evenement) {
+  // The close never completes normally: the exit sequence ends the process.
+  evenement->ignore();
+  FormCloseQuery();
+}
+
+void TForm1::FormCloseQuery() {
+  hide();
+  Efface_Cadre();
+  env_.sortie->Halt(0);
+}
+
+void TForm1::BtnaideClick() {
+  const QRect principale = frameGeometry();
+  const QRect aide = Form2->frameGeometry();
+  Form2->move(principale.x() + (principale.width() - aide.width()) / 2,
+              principale.y() + (principale.height() - aide.height()) / 2);
+  Form2->exec();
+}
+
+void TForm1::FormKeyDown(int Key) {
+  if (Key == 112) BtnaideClick();
+}

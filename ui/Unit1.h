@@ -1,0 +1,98 @@
+// The main window: the board, the score, the clock and the side controls.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "Controles.h"
+#include "Damier.h"
+#include "Etat.h"
+#include "Melange.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class Dialogues;
+class SequenceSortie;
+class TFormStorage;
+class TForm2;
+class ApercuClavier;
+
+// What the window takes from the platform; tests replace any of it.
+struct Environnement {
+  Dialogues* dialogues = nullptr;
+  SequenceSortie* sortie = nullptr;
+  std::function<std::int32_t()> seconde;  // seconds field of the local time
+  std::function<std::uint32_t()> graine;  // seed for the generator
+  QString executable;                     // full path of the running program
+};
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+public:
+  explicit TForm1(Environnement environnement);
+  ~TForm1() override;
+
+  // Controls, as the window's design declares them.
+  TPanel* Image_0;
+  TShape* Shape1;
+  QPushButton* Quitter;
+  QPushButton* melanger;
+  TLabel* Lscore;
+  TLabel* Ltemps;
+  QTimer* Timer1;
+  TRadioGroup* RadioGroup1;
+  TLabel* Label1;
+  TLabel* Label2;
+  TSpinEdit* vtemps;
+  QToolButton* Btnaide;
+  TFormStorage* FormStorage1;
+  QLabel* Image1;
+
+  // The help window, created right after this one.
+  TForm2* Form2 = nullptr;
+
+  Damier damier;
+  EtatPartie etat;
+  std::int32_t NbCrees = 0;
+  std::int32_t Colonne = 0;
+  std::int32_t Ligne = 0;
+
+  // The tile view of a cell, found by its name "Image_<cell>".
+  TPanel* Vue(std::int32_t cellule) const;
+
+  void Trace_Cadre();
+  void Efface_Cadre();
+  void limites_cadre();
+  void Melange();
+  void FormCreate();
+  void FormStorage1RestorePlacement();
+  void Image_0Click(TPanel* sender);
+  void melangerClick();
+  void Timer1Timer();
+  void RadioGroup1Click();
+  void QuitterClick();
+  void FormCloseQuery();
+  void BtnaideClick();
+  void FormKeyDown(int Key);
+
+  // True while the shuffle's walk runs: input that arrives meanwhile waits.
+  bool MelangeEnCours() const { return melangeEnCours_; }
+
+protected:
+  void closeEvent(QCloseEvent* evenement) override;
+
+private:
+  void CreeControles();
+  std::int32_t Hasard(std::int32_t n) { return generateur_.Hasard(n); }
+
+  Environnement env_;
+  Generateur generateur_;
+  ApercuClavier* apercu_;
+  bool melangeEnCours_ = false;
+};
+
+// Places the side column right of the board and sizes the client area.
+void Ajuste_Fenetre(TForm1& Form1);
