@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The real program in Xvfb under openbox: the settings file written at quit,
+# the window's place kept from run to run, a new board size and time limit
+# kept, and a read-only folder.
+source "$(dirname "$0")/lib.sh"
+
+demarre_x
+demarre_wm
+
+INI="$TRAVAIL/vrillonet.ini"
+
+# Gives the window the focus and presses the keys $1 (through the server, so
+# that openbox sees its own bindings); the program must end with status 0.
+quitte_par() {
+  xdotool windowactivate --sync "$FENETRE"
+  xdotool key "$1"
+  attend_fin "$PID_JEU" || echoue "exit status $? after $1"
+  PID_JEU=""
+}
+
+# Prints the value of key $1 of the section TForm1.
+valeur() {
+  awk -F= -v cle="$1" '/^\[/{dans = ($0 == "[TForm1]")} dans && $1 == cle {print $2}' "$INI"
+}
+
+verifie_valeur() {
+  [ "$(valeur "$1")" = "$2" ] || echoue "$1 is '$(valeur "$1")', expected '$2'"
+}
+
+# Waits for a visible window titled Vrillonet other than $1 and prints its id.
+autre_fenetre() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name '^Vrillonet$' 2>/dev/null | grep -vx "$1" | head -1 || true)
+    [ -n "$id" ] && echo "$id" && return 0
+    sleep 0.05
+  done
+  echoue "no second window titled Vrillonet"
+}
+
+place() {
+  local x y
+  read -r x y _ _ < <(geometrie "$FENETRE")
+  echo "$x $y"
+}
+
+# A first run without a file, quit with Alt+Q.
+lance_jeu
+[ "$(place)" = "1 20" ] || echoue "first window's client area at $(place), its frame not at 0 0"
+quitte_par alt+q
+ecran=$(xdpyinfo | awk '/dimensions:/{print $2}')
+cles=$(awk -F= '/=/{print $1}' "$INI" | paste -sd' ')
+attendues="Flags ShowCmd MinMaxPos($ecran) MinMaxPos NormPos($ecran) NormPos Visible"
+attendues+=" RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value"
+[ "$(head -1 "$INI")" = "[TForm1]" ] || echoue "the file does not open with [TForm1]"
+[ "$cles" = "$attendues" ] || echoue "keys: $cles"
+verifie_valeur RadioGroup1_Tag 4
+verifie_valeur RadioGroup1_ItemIndex 0
+verifie_valeur vtemps_Value 3
+verifie_valeur ShowCmd 1
+case "$(valeur NormPos)" in 0,0,*) ;; *) echoue "NormPos $(valeur NormPos)" ;; esac
+
+# Moved, then closed by the window manager: the next run opens there.
+lance_jeu
+xdotool windowmove --sync "$FENETRE" 150 120
+deplacee=$(place)
+quitte_par alt+F4
+case "$(valeur NormPos)" in 150,120,*) ;; *) echoue "NormPos $(valeur NormPos) after a move" ;; esac
+
+# Five runs without a move do not move the window.
+for tour in 1 2 3 4 5; do
+  lance_jeu
+  [ "$(place)" = "$deplacee" ] || echoue "run $tour opens at $(place), not at $deplacee"
+  quitte_par alt+q
+done
+
+# "8 x 8" confirmed with Enter and a limit of 10, quit by the button: the next
+# run shows the 8 x 8 board and reads the limit back.
+lance_jeu
+xdotool windowactivate --sync "$FENETRE"
+xdotool mousemove --window "$FENETRE" 204 202 click 1
+attend_fenetre '^Confirmation$' >/dev/null
+xdotool key Return
+for _ in $(seq 100); do
+  read -r _ _ largeur _ < <(geometrie "$FENETRE")
+  [ "$largeur" = 444 ] && break
+  sleep 0.05
+done
+xdotool mousemove --window "$FENETRE" $((310 + 68 + 10 + 15)) 108 click --repeat 3 1
+xdotool key ctrl+a type 10
+xdotool mousemove --window "$FENETRE" $((310 + 44)) 308 click 1
+attend_fin "$PID_JEU" || echoue "exit status $? after Quitter"
+PID_JEU=""
+verifie_valeur RadioGroup1_Tag 8
+verifie_valeur RadioGroup1_ItemIndex 2
+verifie_valeur vtemps_Value 10
+lance_jeu
+read -r _ _ largeur hauteur < <(geometrie "$FENETRE")
+[ "$largeur x $hauteur" = "444 x 340" ] || echoue "client area $largeur x $hauteur after 8 x 8"
+quitte_par alt+q
+verifie_valeur RadioGroup1_Tag 8
+verifie_valeur RadioGroup1_ItemIndex 2
+verifie_valeur vtemps_Value 10
+
+# A read-only folder, for a user who is not root: the error box, closed by
+# Enter, and the usual end.
+chmod 755 "$TRAVAIL"
+dossier="$TRAVAIL/lecture_seule"
+mkdir "$dossier"
+cp "$BINAIRE" "$dossier/vrillonet"
+chmod 555 "$dossier"
+(cd "$dossier" && exec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp ./vrillonet) \
+  >"$TRAVAIL/sortie.log" 2>&1 &
+PID_JEU=$!
+FENETRE=$(attend_fenetre '^Vrillonet$')
+xdotool windowactivate --sync "$FENETRE"
+xdotool key alt+q
+boite=$(autre_fenetre "$FENETRE")
+sleep 0.3
+kill -0 "$PID_JEU" 2>/dev/null || echoue "the program ended before the box was closed"
+xdotool windowactivate --sync "$boite"
+xdotool key Return
+attend_fin "$PID_JEU" || echoue "exit status $? after the error box"
+PID_JEU=""
+[ ! -e "$dossier/vrillonet.ini" ] || echoue "a file appeared in the read-only folder"
+echo "persistance: ok"
