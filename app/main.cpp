@@ -3,6 +3,7 @@
 
 #include "Aide.h"
 #include "Dialogues.h"
+#include "SignauxArret.h"
 #include "Sortie.h"
 #include "Temps.h"
 #include "Unit1.h"
@@ -25,6 +26,9 @@ int main(int, char** argv) {
     delete Form2;
     delete Form1;
   });
+
+  // A logout or a shutdown closes the window like its close box does.
+  SignauxArret signaux([Form1] { Form1->close(); });
 
   Form1->show();
   return application.exec();

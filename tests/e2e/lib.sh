@@ -38,7 +38,7 @@ demarre_x() {
 demarre_wm() {
   openbox --sm-disable >/dev/null 2>&1 &
   PIDS+=($!)
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
     sleep 0.05
   done
@@ -53,11 +53,14 @@ lance_jeu() {
   FENETRE=$(attend_fenetre '^Vrillonet$')
 }
 
-# Waits for a visible window whose title matches $1 and prints its id.
+# Waits for a visible window whose title matches $1 and prints its id. Once
+# the program runs, only its own windows count: X reuses the ids of windows
+# that just closed.
 attend_fenetre() {
-  local id
+  local id critere=()
+  [ -n "$PID_JEU" ] && critere=(--all --pid "$PID_JEU")
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    id=$(xdotool search "${critere[@]}" --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
@@ -99,5 +102,29 @@ attend_fin() {
     sleep 0.05
   done
   kill -0 "$pid" 2>/dev/null && echoue "process $pid still running after ${delai}s"
+  # Under a window manager, let it forget the window before the next one comes.
+  for i in $(seq 100); do
+    [ -n "${FENETRE:-}" ] && geree "$FENETRE" || break
+    sleep 0.05
+  done
   wait "$pid"
+}
+
+# True while the window manager manages window $1.
+geree() {
+  wmctrl -l 2>/dev/null | grep -q "^$(printf '0x%08x' "$1") "
+}
+
+# Gives window $1 the focus and waits until it has it, so that keys reach it.
+# A new window can get the id of one that just closed: wait for the window
+# manager to manage it before trusting what it says of the focus.
+active_fenetre() {
+  for _ in $(seq 100); do geree "$1" && break; sleep 0.05; done
+  geree "$1" || echoue "window $1 is not managed"
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.2; return 0; }
+    sleep 0.05
+  done
+  echoue "window $1 never got the focus"
 }
