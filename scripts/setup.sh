@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_and_run=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
-test_only=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick openbox
-)
+test_only=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils wmctrl openbox
+           imagemagick)
 
 packages=("${build_and_run[@]}")
 [ "${1:-play}" = test ] && packages+=("${test_only[@]}")

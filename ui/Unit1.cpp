@@ -30,20 +30,6 @@ const QString TexteConfirmation =
 
 constexpr std::int32_t CoteDesItems[] = {4, 6, 8, 10};
 
-void Aspect_Piece(TPanel* vue, std::int32_t numero) {
-  vue->SetColor(Couleur::Jaune);
-  vue->SetBevels(TPanel::Biseau::Relief, TPanel::Biseau::Creux);
-  vue->SetFontColor(Couleur::Marron);
-  vue->SetCaption(QString::number(numero));
-}
-
-void Aspect_Vide(TPanel* vue) {
-  vue->SetColor(Couleur::Noir);
-  vue->SetBevels(TPanel::Biseau::Aucun, TPanel::Biseau::Aucun);
-  vue->SetFontColor(Couleur::Noir);
-  vue->SetCaption(QString());
-}
-
 // The move's view of the board: the window's tile views, found by name.
 class VuesFenetre final : public VuesCases {
 public:
@@ -103,6 +89,20 @@ TLabel* Afficheur(const QString& caption, int haut, const QString& bulle, QWidge
 
 }  // namespace
 
+void Aspect_Piece(TPanel* vue, std::int32_t numero) {
+  vue->SetColor(Couleur::Jaune);
+  vue->SetBevels(TPanel::Biseau::Relief, TPanel::Biseau::Creux);
+  vue->SetFontColor(Couleur::Marron);
+  vue->SetCaption(QString::number(numero));
+}
+
+void Aspect_Vide(TPanel* vue) {
+  vue->SetColor(Couleur::Noir);
+  vue->SetBevels(TPanel::Biseau::Aucun, TPanel::Biseau::Aucun);
+  vue->SetFontColor(Couleur::Noir);
+  vue->SetCaption(QString());
+}
+
 TForm1::TForm1(Environnement environnement) : env_(std::move(environnement)) {
   CreeControles();
   FormStorage1->OnRestorePlacement = [this] { FormStorage1RestorePlacement(); };
@@ -110,7 +110,9 @@ TForm1::TForm1(Environnement environnement) : env_(std::move(environnement)) {
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  FormStorage1->FormDestroy();
+}
 
 void TForm1::CreeControles() {
   setWindowTitle(QStringLiteral("Vrillonet"));
@@ -197,7 +199,7 @@ void TForm1::CreeControles() {
   Timer1->setInterval(300);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-  FormStorage1 = new TFormStorage(this);
+  FormStorage1 = new TFormStorage(this, env_.dialogues);
   FormStorage1->StoredProps = {QStringLiteral("RadioGroup1.Tag"),
                                QStringLiteral("RadioGroup1.ItemIndex"),
                                QStringLiteral("vtemps.Value")};
@@ -395,9 +397,12 @@ void TForm1::FormCloseQuery() {
 
 void TForm1::BtnaideClick() {
   const QRect principale = frameGeometry();
-  const QRect aide = Form2->frameGeometry();
-  Form2->move(principale.x() + (principale.width() - aide.width()) / 2,
-              principale.y() + (principale.height() - aide.height()) / 2);
+  // Until the help window has been shown its frame is unknown: take this
+  // window's border and title bar, but no resize grip at the bottom, since a
+  // window of fixed size gets none.
+  const int bord = geometry().left() - principale.left();
+  const QMargins cadre(bord, geometry().top() - principale.top(), bord, bord);
+  Form2->move(Centre_Sur(principale, Form2->CadreExterieur(cadre).size()));
   Form2->exec();
 }
 

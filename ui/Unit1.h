@@ -94,5 +94,9 @@ private:
   bool melangeEnCours_ = false;
 };
 
+// The two looks of a tile view.
+void Aspect_Piece(TPanel* vue, std::int32_t numero);
+void Aspect_Vide(TPanel* vue);
+
 // Places the side column right of the board and sizes the client area.
 void Ajuste_Fenetre(TForm1& Form1);
