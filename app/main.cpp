@@ -13,8 +13,9 @@ int main(int, char** argv) {
   int argcQt = 1;
   char* argvQt[] = {argv[0], nullptr};
   QApplication application(argcQt, argvQt);
+  // The application title: it captions the message boxes. Qt would append a
+  // display name to every window title, so none is set.
   QApplication::setApplicationName(QStringLiteral("Vrillonet"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Vrillonet"));
 
   DialoguesQt dialogues;
   SortieProcessus sortie;

@@ -12,10 +12,22 @@ QString Affichable(QString texte) {
   return texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-int Montre(QMessageBox::Icon icone, const QString& texte) {
-  QMessageBox boite(icone, QGuiApplication::applicationDisplayName(), Affichable(texte),
-                    QMessageBox::Ok, QApplication::activeWindow());
-  return boite.exec();
+// Boxes are centred on the screen and belong to no window: a quit that comes
+// while one is open destroys the windows, and must not destroy the box too.
+void CentreSurEcran(QMessageBox& boite) {
+  boite.adjustSize();
+  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+    QRect zone = boite.frameGeometry();
+    zone.moveCenter(ecran->availableGeometry().center());
+    boite.move(zone.topLeft());
+  }
+}
+
+void Montre(QMessageBox::Icon icone, const QString& texte) {
+  QMessageBox boite(icone, QCoreApplication::applicationName(), Affichable(texte),
+                    QMessageBox::Ok);
+  CentreSurEcran(boite);
+  boite.exec();
 }
 
 }  // namespace
@@ -34,12 +46,7 @@ bool DialoguesQt::Confirme(const QString& texte) {
   QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
   boite.setDefaultButton(oui);
   boite.setEscapeButton(non);
-  boite.adjustSize();
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    QRect zone = boite.frameGeometry();
-    zone.moveCenter(ecran->availableGeometry().center());
-    boite.move(zone.topLeft());
-  }
+  CentreSurEcran(boite);
   boite.exec();
   return boite.clickedButton() == oui;
 }

@@ -8,7 +8,12 @@ void SortieProcessus::Ajoute(std::function<void()> procedure) {
 }
 
 void SortieProcessus::Halt(int code) {
-  for (auto& procedure : procedures_) procedure();
+  // A second request while the procedures run (a box they show keeps the
+  // event loop going) ends the process at once: the windows are going anyway.
+  if (!enCours_) {
+    enCours_ = true;
+    for (auto& procedure : procedures_) procedure();
+  }
   std::fflush(nullptr);
   std::exit(code);
 }

@@ -19,4 +19,5 @@ public:
 
 private:
   std::vector<std::function<void()>> procedures_;
+  bool enCours_ = false;
 };

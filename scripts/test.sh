@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vrillonet with its tests and runs them all.
+# Installs what is missing, builds Vrillonet with its tests and runs them all:
+# logic, windows and end-to-end; then the same under AddressSanitizer and
+# UndefinedBehaviorSanitizer; then a bounded fuzzing run of the INI editor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
+jobs=$(nproc)
+
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Release -DVRILLONET_TESTS=ON >/dev/null
-cmake --build build-tests -j"$(nproc)"
-ctest --test-dir build-tests --output-on-failure -j"$(nproc)"
+cmake --build build-tests -j"$jobs"
+ctest --test-dir build-tests --output-on-failure -j"$jobs"
+
+# A sanitizer report stops the test that raised it, and so the run.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRILLONET_TESTS=ON \
+  -DVRILLONET_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+bash scripts/fuzz.sh

@@ -271,7 +271,9 @@ void TForm1::Trace_Cadre() {
 void TForm1::Efface_Cadre() {
   Shape1->hide();
   if (NbCrees <= 0) return;
-  for (std::int32_t c = 1; c <= damier.NbPieces; ++c) Vue(c)->hide();
+  // A second close request during the exit sequence finds the views gone.
+  for (std::int32_t c = 1; c <= damier.NbPieces; ++c)
+    if (TPanel* vue = Vue(c)) vue->hide();
   for (std::int32_t c = NbCrees; c >= 1; --c) delete Vue(c);
 }
 

@@ -79,7 +79,10 @@ done
 lance_jeu
 xdotool windowactivate --sync "$FENETRE"
 xdotool mousemove --window "$FENETRE" 204 202 click 1
-attend_fenetre '^Confirmation$' >/dev/null
+CONFIRMATION=$(attend_fenetre '^Confirmation$')
+# The title the window manager shows is the box's own, nothing appended.
+xprop -id "$CONFIRMATION" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Confirmation"' ||
+  echoue "the confirmation is titled $(xprop -id "$CONFIRMATION" _NET_WM_NAME)"
 xdotool key Return
 for _ in $(seq 100); do
   read -r _ _ largeur _ < <(geometrie "$FENETRE")

@@ -38,6 +38,19 @@ envoie_signal() {
 for signal in TERM HUP INT; do
   verifie_fermeture envoie_signal "$signal"
 done
+# A logout while a message box is open: the box goes with the windows.
+signal_pendant_message() {
+  local n=0
+  xdotool mousemove --window "$FENETRE" 46 46 click 1
+  for _ in $(seq 100); do
+    n=$(xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' | wc -l)
+    [ "$n" = 2 ] && break
+    sleep 0.05
+  done
+  [ "$n" = 2 ] || echoue "no message box opened"
+  kill -s TERM "$PID_JEU"
+}
+verifie_fermeture signal_pendant_message
 # A quit in the middle of a game.
 verifie_fermeture bash -c 'xdotool key alt+m; sleep 0.5; xdotool key alt+q'
 echo "quitter: ok"

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "[tform1]\r\n  FLAGS = 12\r\n"},
         Ecriture{"InPlaceEmptyValue", "[TForm1]\nFlags=  \n", "TForm1", "Flags", "3",
                  "[TForm1]\nFlags=  3\n"},
+        Ecriture{"EmptiedValueKeepsACarriageReturnBlank", "[a]\nb=\re\n[c]\n", "a", "b", "",
+                 "[a]\nb=\r\n[c]\n"},
         Ecriture{"FirstSectionFirstKey", "[TForm1]\nk=1\nk=2\n[TForm1]\nk=3\n", "TForm1", "K", "9",
                  "[TForm1]\nk=9\nk=2\n[TForm1]\nk=3\n"},
         Ecriture{"NewKeyAfterTheSectionsLastKey",

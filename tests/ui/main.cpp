@@ -7,6 +7,5 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vrillonet"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Vrillonet"));
   return RUN_ALL_TESTS();
 }

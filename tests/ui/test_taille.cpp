@@ -154,3 +154,13 @@ TEST(Quitter, EveryCloseRequestRunsTheExitSequence) {
     EXPECT_TRUE(banc.dialogues.questions.isEmpty()) << "a quit asks nothing";
   }
 }
+
+// A box shown on the way out keeps the event loop going: a second close
+// request can come in then.
+TEST(Quitter, ASecondRequestWhileLeavingIsHarmless) {
+  Banc banc;
+  TForm1& f = banc.Montre();
+  f.close();
+  f.close();
+  EXPECT_EQ(banc.sortie.codes, (QList<int>{0, 0}));
+}

@@ -1,0 +1,482 @@
+#!/usr/bin/env bash
+# A monkey on the real program in Xvfb under openbox: for a fixed time, random
+# clicks on tiles, buttons, size items and the time limit's arrows, Alt+M
+# pressed again and again while the board is being shuffled, F1, and every box
+# that opens answered at random; then a quit. The program must neither die
+# nor stop reading its input, must end with status 0, and must leave a whole,
+# valid settings file.
+#
+# The sequence of choices comes from a seed printed at the start; set
+# SINGE_GRAINE to that number to replay it (the program's own timing may
+# still differ from run to run).
+source "$(dirname "$0")/lib.sh"
+
+# Seconds of random actions.
+DUREE=${SINGE_DUREE:-60}
+# Seconds the program may take to answer anything before it counts as hung.
+LIMITE=30
+# At most this many seconds between two proofs that the program answers.
+ENTRE_SONDES=10
+
+GRAINE=${SINGE_GRAINE:-$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')}
+RANDOM=$GRAINE
+echo "singe: seed $GRAINE (replay with SINGE_GRAINE=$GRAINE)"
+
+JOURNAL="$TRAVAIL/journal"
+INI="$TRAVAIL/vrillonet.ini"
+TITRE_AIDE='Aide de Vrillonet'
+DEBUT=$SECONDS
+
+# Draws a number from 0 to $1 - 1 into HASARD. Bash reseeds its generator in
+# every subshell: draw only here, never inside $(...).
+tire() {
+  HASARD=$((RANDOM % $1))
+}
+
+journal() {
+  printf '%3ds %s\n' $((SECONDS - DEBUT)) "$*" >>"$JOURNAL"
+}
+
+echec() {
+  SIGNALE=1
+  dernieres_actions
+  echoue "$* (seed $GRAINE; replay with SINGE_GRAINE=$GRAINE)"
+}
+
+dernieres_actions() {
+  echo "--- last actions:" >&2
+  tail -n 30 "$JOURNAL" >&2 || true
+  if [ -s "$TRAVAIL/sortie.log" ]; then
+    echo "--- program output:" >&2
+    tail -n 30 "$TRAVAIL/sortie.log" >&2
+  fi
+}
+
+# Any other way out of the script still names the seed.
+SIGNALE=""
+trap 'statut=$?
+  if [ "$statut" != 0 ] && [ -z "$SIGNALE" ]; then
+    dernieres_actions
+    echo "ÉCHEC: stopped at status $statut (seed $GRAINE; replay with SINGE_GRAINE=$GRAINE)" >&2
+  fi
+  nettoie' EXIT
+
+# Fails for a program that stopped answering, with its threads' stacks when a
+# debugger can attach.
+bloque() {
+  if command -v gdb >/dev/null && [ -n "$PID_JEU" ]; then
+    echo "--- stacks of the hung program:" >&2
+    timeout 60 gdb -p "$PID_JEU" -batch -ex 'thread apply all bt' 2>/dev/null |
+      grep -E '^(Thread|#)' >&2 || true
+  fi
+  echec "hang: $*"
+}
+
+# True while the program runs. A zombie counts as ended.
+en_vie() {
+  kill -0 "$PID_JEU" 2>/dev/null &&
+    [ "$(awk '{print $3}' "/proc/$PID_JEU/stat" 2>/dev/null)" != Z ]
+}
+
+# Sends input with xdotool. If that fails, the window may be gone with the
+# program: say so. Anything else shows at the next check.
+envoie() {
+  xdotool "$@" 2>/dev/null || verifie_vie
+}
+
+# Fails if the program has ended.
+verifie_vie() {
+  en_vie && return 0
+  local statut=0 cause=""
+  wait "$PID_JEU" || statut=$?
+  PID_JEU=""
+  [ "$statut" -gt 128 ] && cause=" (signal $(kill -l $((statut - 128)) 2>/dev/null || echo ?))"
+  echec "the program ended by itself with status $statut$cause"
+}
+
+visible() {
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+active() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
+# Prints the id of one of the program's visible boxes (a message, the
+# confirmation or the help), if any is open. Qt may show the program's name
+# after a box's own title.
+boite_ouverte() {
+  xdotool search --all --pid "$PID_JEU" --onlyvisible \
+    --name "^(Vrillonet|Confirmation|$TITRE_AIDE)" 2>/dev/null | grep -vx "$FENETRE" | head -1 || true
+}
+
+fenetre_aide() {
+  xdotool search --all --pid "$PID_JEU" --onlyvisible --name "^$TITRE_AIDE" 2>/dev/null |
+    head -1 || true
+}
+
+# Gives box $1 the focus and answers it: Enter for a message, Enter or
+# Escape at random for the confirmation and the help. Then waits until it is
+# gone. A board-size change that was accepted is waited for as well, so that
+# the next clicks aim at the new board.
+ferme_boite() {
+  local boite=$1 titre touche debut=$SECONDS
+  titre=$(xdotool getwindowname "$boite" 2>/dev/null) || return 0
+  touche=Return
+  case "$titre" in
+    Confirmation* | "$TITRE_AIDE"*)
+      tire 2
+      [ "$HASARD" = 0 ] || touche=Escape
+      ;;
+  esac
+  until active "$boite"; do
+    visible "$boite" || return 0
+    xdotool windowactivate "$boite" >/dev/null 2>&1 || true
+    sleep 0.05
+    [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "the box '$titre' never got the focus"
+  done
+  journal "box '$titre': $touche"
+  envoie key "$touche"
+  debut=$SECONDS
+  while visible "$boite"; do
+    verifie_vie
+    [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "the box '$titre' is still open after $touche"
+    sleep 0.05
+  done
+  if [[ "$titre" = Confirmation* ]] && [ "$touche" = Return ]; then
+    sonde
+  fi
+}
+
+# Closes every open box, then gives the main window the focus, so that the
+# next keys reach the window on top.
+prend_la_main() {
+  local debut=$SECONDS boite
+  while :; do
+    verifie_vie
+    boite=$(boite_ouverte)
+    if [ -n "$boite" ]; then
+      ferme_boite "$boite"
+      debut=$SECONDS
+      continue
+    fi
+    if visible "$FENETRE"; then
+      active "$FENETRE" && return 0
+      xdotool windowactivate "$FENETRE" >/dev/null 2>&1 || true
+      for _ in $(seq 10); do
+        if active "$FENETRE"; then
+          sleep 0.1
+          return 0
+        fi
+        sleep 0.05
+      done
+    else
+      sleep 0.1
+    fi
+    [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "the main window is hidden or never gets the focus"
+  done
+}
+
+# Presses F1 and waits for the help window: it only opens once the program
+# has handled every earlier input, so it proves the program still answers.
+# A box that opens first is answered, and F1 pressed again; so is F1 after a
+# few seconds without an answer, in case the key went astray.
+DERNIERE_SONDE=$SECONDS
+RELANCES=0
+sonde() {
+  local debut relance aide
+  while :; do
+    prend_la_main
+    journal "F1"
+    envoie key F1
+    debut=$SECONDS
+    relance=$SECONDS
+    while :; do
+      aide=$(fenetre_aide)
+      if [ -n "$aide" ]; then
+        ferme_boite "$aide"
+        DERNIERE_SONDE=$SECONDS
+        return 0
+      fi
+      [ -n "$(boite_ouverte)" ] && break
+      verifie_vie
+      [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "F1 opened no help window in ${LIMITE}s"
+      if [ $((SECONDS - relance)) -ge 5 ]; then
+        relance=$SECONDS
+        RELANCES=$((RELANCES + 1))
+        active "$FENETRE" || envoie windowactivate "$FENETRE"
+        journal "F1 again"
+        envoie key F1
+      fi
+      sleep 0.05
+    done
+  done
+}
+
+# Reads the board size N and the control column's left edge X from the main
+# window's client width, X = 31 * (N + 2) and width = X + 134.
+lit_plateau() {
+  local debut=$SECONDS
+  while :; do
+    verifie_vie
+    read -r _ _ LARGEUR HAUTEUR < <(geometrie "$FENETRE" 2>/dev/null) || true
+    X=$((LARGEUR - 134))
+    N=$((X / 31 - 2))
+    if [ $((X % 31)) = 0 ]; then
+      case $N in 4 | 6 | 8 | 10) return 0 ;; esac
+    fi
+    [ $((SECONDS - debut)) -lt "$LIMITE" ] || echec "client width $LARGEUR matches no board"
+    sleep 0.1
+  done
+}
+
+clique() {
+  envoie mousemove --window "$FENETRE" "$1" "$2" click --repeat "${3:-1}" --delay 40 1
+}
+
+# Sets PX, PY to a random point inside a tile of the board.
+point_de_case() {
+  tire "$N"
+  local colonne=$((HASARD + 1))
+  tire "$N"
+  local ligne=$((HASARD + 1))
+  tire 27
+  PX=$((31 * colonne + 2 + HASARD))
+  tire 27
+  PY=$((31 * ligne + 2 + HASARD))
+}
+
+# A tile, once or twice in a row.
+clic_case() {
+  point_de_case
+  tire 4
+  local fois=$((HASARD == 0 ? 2 : 1))
+  journal "tile at $PX,$PY x$fois (board $N)"
+  clique "$PX" "$PY" "$fois"
+}
+
+clic_melanger() {
+  tire 60
+  journal "Mélanger"
+  clique $((X + 15 + HASARD)) 266
+}
+
+alt_m() {
+  journal "Alt+M"
+  envoie key alt+m
+}
+
+# Alt+M again and again while the first shuffle runs, and sometimes a click
+# on a tile or a size item, or F1, before it ends.
+rafale() {
+  tire 7
+  local fois=$((HASARD + 2)) touches=() i
+  for ((i = 0; i < fois; i++)); do touches+=(alt+m); done
+  journal "Alt+M x$fois"
+  envoie key --delay 15 "${touches[@]}"
+  tire 4
+  case $HASARD in
+    0)
+      point_de_case
+      journal "  then tile at $PX,$PY"
+      clique "$PX" "$PY"
+      ;;
+    1)
+      point_d_item
+      journal "  then size item $ITEM"
+      clique "$PX" "$PY"
+      ;;
+    2)
+      journal "  then F1"
+      envoie key F1
+      ;;
+  esac
+}
+
+# Sets PX, PY to a random point on one of the size items, and ITEM to it.
+point_d_item() {
+  local centres=(165 184 202 221)
+  tire 4
+  ITEM=$HASARD
+  tire 40
+  PX=$((X + 16 + HASARD))
+  tire 7
+  PY=$((centres[ITEM] - 3 + HASARD))
+}
+
+clic_taille() {
+  point_d_item
+  journal "size item $ITEM at $PX,$PY"
+  clique "$PX" "$PY"
+}
+
+# The time limit's arrows: up or down, up to five times.
+fleches() {
+  tire 5
+  local fois=$((HASARD + 1)) y sens
+  tire 2
+  if [ "$HASARD" = 0 ]; then
+    sens=up y=100
+  else
+    sens=down y=114
+  fi
+  journal "time limit $sens x$fois"
+  clique $((X + 111)) "$y" "$fois"
+}
+
+# Types into the time limit: a value in range or not, or nothing at all.
+saisie() {
+  local textes=("" 0 1 60 61 99 -5 007) texte
+  tire $((${#textes[@]} + 1))
+  if [ "$HASARD" -lt "${#textes[@]}" ]; then
+    texte=${textes[HASARD]}
+  else
+    tire 60
+    texte=$((HASARD + 1))
+  fi
+  journal "time limit typed '$texte'"
+  clique $((X + 90)) 107 3
+  envoie key ctrl+a BackSpace
+  [ -z "$texte" ] || envoie type -- "$texte"
+}
+
+# Anywhere in the window but on Quitter, which would end the run.
+clic_libre() {
+  while :; do
+    tire "$LARGEUR"
+    PX=$HASARD
+    tire "$HAUTEUR"
+    PY=$HASARD
+    if [ "$PX" -lt $((X - 3)) ] || [ "$PX" -gt $((X + 92)) ] ||
+      [ "$PY" -lt 289 ] || [ "$PY" -gt 328 ]; then
+      break
+    fi
+  done
+  journal "click at $PX,$PY"
+  clique "$PX" "$PY"
+}
+
+echappe() {
+  journal "Escape"
+  envoie key Escape
+}
+
+pause() {
+  tire 15
+  journal "pause $((HASARD / 10)).$((HASARD % 10))s"
+  sleep "$((HASARD / 10)).$((HASARD % 10))"
+}
+
+demarre_x
+demarre_wm
+lance_jeu
+: >"$JOURNAL"
+ACTIONS=0
+DEBUT=$SECONDS
+DERNIERE_SONDE=$SECONDS
+
+while [ $((SECONDS - DEBUT)) -lt "$DUREE" ]; do
+  prend_la_main
+  if [ $((SECONDS - DERNIERE_SONDE)) -ge "$ENTRE_SONDES" ]; then
+    sonde
+    continue
+  fi
+  lit_plateau
+  tire 100
+  if [ "$HASARD" -lt 30 ]; then
+    clic_case
+  elif [ "$HASARD" -lt 38 ]; then
+    clic_melanger
+  elif [ "$HASARD" -lt 44 ]; then
+    alt_m
+  elif [ "$HASARD" -lt 54 ]; then
+    rafale
+  elif [ "$HASARD" -lt 62 ]; then
+    sonde
+  elif [ "$HASARD" -lt 74 ]; then
+    clic_taille
+  elif [ "$HASARD" -lt 82 ]; then
+    fleches
+  elif [ "$HASARD" -lt 86 ]; then
+    saisie
+  elif [ "$HASARD" -lt 93 ]; then
+    clic_libre
+  elif [ "$HASARD" -lt 96 ]; then
+    echappe
+  else
+    pause
+  fi
+  ACTIONS=$((ACTIONS + 1))
+  verifie_vie
+done
+
+# Everything answered and the board size known for sure, then the quit.
+sonde
+prend_la_main
+lit_plateau
+tire 3
+case $HASARD in
+  0)
+    journal "Alt+Q"
+    xdotool key alt+q
+    ;;
+  1)
+    journal "Quitter"
+    # The window goes away with the click: no error counts here.
+    xdotool mousemove --window "$FENETRE" $((X + 44)) 308 click 1 2>/dev/null || true
+    ;;
+  2)
+    journal "Alt+M then Alt+Q at once, to quit while shuffling"
+    xdotool key alt+m alt+q
+    ;;
+esac
+debut=$SECONDS
+while en_vie; do
+  boite=$(boite_ouverte)
+  [ -z "$boite" ] || echec "a box '$(xdotool getwindowname "$boite" 2>/dev/null)' opened at the quit"
+  [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "still running ${LIMITE}s after the quit"
+  sleep 0.05
+done
+statut=0
+wait "$PID_JEU" || statut=$?
+PID_JEU=""
+[ "$statut" = 0 ] || echec "the quit ended with status $statut"
+
+# The settings file: one section, the ten keys once each, sane values, and
+# no temporary file left beside it.
+[ -s "$INI" ] || echec "no settings file after the quit"
+[ -z "$(tail -c 1 "$INI")" ] || echec "the settings file does not end with a line break"
+restes=$(find "$TRAVAIL" -maxdepth 1 -name 'vrillonet*' ! -name vrillonet ! -name vrillonet.ini)
+[ -z "$restes" ] || echec "files left beside the settings: $restes"
+[ "$(head -1 "$INI")" = "[TForm1]" ] || echec "the settings file does not open with [TForm1]"
+[ "$(grep -c '^\[' "$INI")" = 1 ] || echec "sections in the settings file: $(grep '^\[' "$INI" | paste -sd' ')"
+ecran=$(xdpyinfo | awk '/dimensions:/{print $2}')
+cles=(Flags ShowCmd "MinMaxPos($ecran)" MinMaxPos "NormPos($ecran)" NormPos Visible
+  RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value)
+lignes=$(wc -l <"$INI")
+[ "$lignes" = $((${#cles[@]} + 1)) ] || echec "$lignes lines in the settings file"
+valeur() {
+  awk -F= -v cle="$1" '$1 == cle {print substr($0, length(cle) + 2)}' "$INI"
+}
+for cle in "${cles[@]}"; do
+  n=$(awk -F= -v cle="$cle" '$1 == cle' "$INI" | wc -l)
+  [ "$n" = 1 ] || echec "key $cle found $n times"
+done
+entier='^-?[0-9]+$'
+rectangle='^-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+$'
+for cle in Flags ShowCmd Visible; do
+  [[ "$(valeur "$cle")" =~ $entier ]] || echec "$cle=$(valeur "$cle")"
+done
+for cle in "MinMaxPos($ecran)" MinMaxPos "NormPos($ecran)" NormPos; do
+  [[ "$(valeur "$cle")" =~ $rectangle ]] || echec "$cle=$(valeur "$cle")"
+done
+case "$(valeur RadioGroup1_Tag)" in 4 | 6 | 8 | 10) ;; *) echec "RadioGroup1_Tag=$(valeur RadioGroup1_Tag)" ;; esac
+[ "$(valeur RadioGroup1_Tag)" = "$N" ] || echec "RadioGroup1_Tag=$(valeur RadioGroup1_Tag), board $N"
+case "$(valeur RadioGroup1_ItemIndex)" in 0 | 1 | 2 | 3) ;; *) echec "RadioGroup1_ItemIndex=$(valeur RadioGroup1_ItemIndex)" ;; esac
+temps=$(valeur vtemps_Value)
+[[ "$temps" =~ ^[0-9]+$ ]] && [ "$temps" -ge 1 ] && [ "$temps" -le 60 ] || echec "vtemps_Value=$temps"
+
+echo "singe: $ACTIONS actions, $(grep -c "^ *[0-9]*s box" "$JOURNAL") boxes answered," \
+  "F1 pressed again $RELANCES times; saved: board $(valeur RadioGroup1_Tag)," \
+  "item $(valeur RadioGroup1_ItemIndex), limit $temps"
+echo "singe: ok"
