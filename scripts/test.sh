@@ -11,13 +11,18 @@ cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Release -DVRILLONET_TESTS=ON >/dev/
 cmake --build build-tests -j"$jobs"
 ctest --test-dir build-tests --output-on-failure -j"$jobs"
 
-# A sanitizer report stops the test that raised it, and so the run.
+# A sanitizer report stops the test that raised it, and so the run. Some
+# tests run as an unprivileged user: their suppressions must be readable.
+suppressions=$(mktemp /tmp/vrillonet-lsan.XXXXXX)
+trap 'rm -f "$suppressions"' EXIT
+cp tests/lsan.supp "$suppressions"
+chmod 644 "$suppressions"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRILLONET_TESTS=ON \
   -DVRILLONET_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  LSAN_OPTIONS="suppressions=$suppressions" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 bash scripts/fuzz.sh

@@ -1,6 +1,10 @@
-// Reading and painting the window's board as text: "1 2 3 4 / 5 . 7 8 / ...".
+// Reading and painting the window's board as text ("1 2 3 4 / 5 . 7 8 / ..."),
+// and the counters as a new game or a new board leaves them.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 
@@ -27,4 +31,14 @@ inline void PeintPlateau(TForm1& f, const QString& texte) {
       Aspect_Piece(f.Vue(c), mot.toInt());
     }
   }
+}
+
+// Score and clock at zero, the cursor back to normal.
+inline void VerifieCompteursAZero(const TForm1& f) {
+  EXPECT_EQ(f.Ltemps->Caption(), "00:00");
+  EXPECT_EQ(f.Lscore->Caption(), "0");
+  EXPECT_EQ(f.etat.Minutes, 0);
+  EXPECT_EQ(f.etat.Secondes, 0);
+  EXPECT_EQ(f.etat.Derniere_Seconde, 0);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -50,12 +50,7 @@ void VerifieNouvellePartie(const TForm1& f) {
   EXPECT_FALSE(f.vtemps->isEnabled());
   EXPECT_TRUE(f.Timer1->isActive());
   EXPECT_TRUE(f.melanger->isEnabled());
-  EXPECT_EQ(f.Ltemps->Caption(), "00:00");
-  EXPECT_EQ(f.Lscore->Caption(), "0");
-  EXPECT_EQ(f.etat.Minutes, 0);
-  EXPECT_EQ(f.etat.Secondes, 0);
-  EXPECT_EQ(f.etat.Derniere_Seconde, 0);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  VerifieCompteursAZero(f);
 }
 
 // Runs f while the next shuffle's walk pumps messages.

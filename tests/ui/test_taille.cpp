@@ -47,12 +47,7 @@ TEST(Taille, ConfirmedChangeBuildsASolvedBoardAndEndsTheGame) {
   EXPECT_FALSE(f.Timer1->isActive());
   EXPECT_TRUE(f.vtemps->isEnabled());
   EXPECT_EQ(f.vtemps->Value(), 3);
-  EXPECT_EQ(f.Ltemps->Caption(), "00:00");
-  EXPECT_EQ(f.Lscore->Caption(), "0");
-  EXPECT_EQ(f.etat.Minutes, 0);
-  EXPECT_EQ(f.etat.Secondes, 0);
-  EXPECT_EQ(f.etat.Derniere_Seconde, 0);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  VerifieCompteursAZero(f);
   EXPECT_TRUE(banc.dialogues.messages.isEmpty()) << "no message says the game ended";
 
   QTest::mouseClick(f.Vue(1), Qt::LeftButton);
