@@ -62,14 +62,10 @@ void ClicRangeeDeNeuf(benchmark::State& etat) {
   f.melangerClick();
   f.Timer1->stop();
   PlateauBlancEnBas(f);
-  // Cell 10 then cell 100 slide the last column up and down by nine tiles.
-  TPanel* haut = f.Vue(10);
-  TPanel* bas = f.Vue(100);
-  for (auto _ : etat) {
-    f.Image_0Click(haut);
-    f.Image_0Click(bas);
-  }
-  etat.SetItemsProcessed(etat.iterations() * 2);
+  // Cell 10 and cell 100 in turn slide the last column by nine tiles.
+  TPanel* const cibles[2] = {f.Vue(10), f.Vue(100)};
+  unsigned tour = 0;
+  for (auto _ : etat) f.Image_0Click(cibles[tour++ & 1u]);
 }
 BENCHMARK(ClicRangeeDeNeuf)->Unit(benchmark::kMicrosecond);
 

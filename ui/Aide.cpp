@@ -12,6 +12,7 @@
 
 #include "ApercuClavier.h"
 #include "Apparence.h"
+#include "Images.h"
 #include "Controles.h"
 
 namespace {
@@ -142,7 +143,7 @@ void TForm2::CreeControles() {
   connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
 
   Image1 = new QLabel(Panel1);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/icone_aide.png")));
+  Image1->setPixmap(IconeAide());
   Image1->move(241, 3);
   Image1->adjustSize();
 

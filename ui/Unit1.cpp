@@ -17,6 +17,7 @@
 #include "Dialogues.h"
 #include "FormStorage.h"
 #include "Horloge.h"
+#include "Images.h"
 #include "Sortie.h"
 
 namespace {
@@ -127,7 +128,7 @@ void TForm1::CreeControles() {
   // Creation order is painting order: the frame over the title picture, the
   // tile views (created later) over the frame.
   Image1 = new QLabel(this);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/titre.png")));
+  Image1->setPixmap(ImageTitre());
   Image1->move(31, 0);
   Image1->adjustSize();
 
@@ -183,7 +184,7 @@ void TForm1::CreeControles() {
       QStringLiteral("Temps imparti pour jouer.\r\nParamètre non modifiable\r\nen cours de partie."));
 
   Btnaide = new QToolButton(this);
-  Btnaide->setIcon(QIcon(QStringLiteral(":/aide.png")));
+  Btnaide->setIcon(ImageBoutonAide());
   Btnaide->setIconSize(QSize(16, 13));
   Btnaide->setGeometry(0, 43, 16, 13);
   Btnaide->setFocusPolicy(Qt::TabFocus);
