@@ -132,6 +132,11 @@ TEST(Quitter, EveryCloseRequestRunsTheExitSequence) {
       {"Alt+Q", [](TForm1& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Q, Qt::AltModifier); }},
       {"a close request", [](TForm1& f) { f.close(); }},
       {"during a game", [](TForm1& f) { f.melangerClick(); f.close(); }},
+      // A session manager ending the session makes Qt close every window.
+      {"the session ending", [](TForm1&) {
+         QEvent fin(QEvent::Quit);
+         QCoreApplication::sendEvent(qApp, &fin);
+       }},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
