@@ -132,11 +132,6 @@ TEST(Quitter, EveryCloseRequestRunsTheExitSequence) {
       {"Alt+Q", [](TForm1& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Q, Qt::AltModifier); }},
       {"a close request", [](TForm1& f) { f.close(); }},
       {"during a game", [](TForm1& f) { f.melangerClick(); f.close(); }},
-      // A session manager ending the session makes Qt close every window.
-      {"the session ending", [](TForm1&) {
-         QEvent fin(QEvent::Quit);
-         QCoreApplication::sendEvent(qApp, &fin);
-       }},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -153,6 +148,21 @@ TEST(Quitter, EveryCloseRequestRunsTheExitSequence) {
     EXPECT_EQ(f.Vue(1), nullptr);
     EXPECT_TRUE(banc.dialogues.questions.isEmpty()) << "a quit asks nothing";
   }
+}
+
+// A session manager ending the session makes Qt close every window. That
+// leaves the application closing down, so it runs in a child process.
+TEST(QuitterDeathTest, TheSessionEndingRunsTheExitSequence) {
+  EXPECT_EXIT(
+      {
+        Banc banc;
+        TForm1& f = banc.Montre();
+        QEvent fin(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &fin);
+        const bool sortie = banc.sortie.codes == QList<int>{0} && !f.isVisible() && !f.Vue(1);
+        std::_Exit(sortie ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 // A box shown on the way out keeps the event loop going: a second close
