@@ -122,7 +122,7 @@ QPoint Centre_Sur(const QRect& dessous, const QSize& fenetre) {
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   CreeControles();
-  apercu_ = new ApercuClavier(this, [this](int code) { FormKeyDown(code); });
+  new ApercuClavier(this, [this](int code) { FormKeyDown(code); });  // owned by the window
   FormCreate();
 }
 

@@ -12,7 +12,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TPanel;
-class ApercuClavier;
 
 class TForm2 : public QDialog {
   Q_OBJECT
@@ -42,7 +41,6 @@ protected:
 private:
   void CreeControles();
 
-  ApercuClavier* apercu_;
   std::optional<QMargins> cadreVu_;
 };
 

@@ -7,9 +7,6 @@
 int CodeVirtuel(int cleQt) {
   if (cleQt >= Qt::Key_F1 && cleQt <= Qt::Key_F24) return 112 + (cleQt - Qt::Key_F1);
   if (cleQt == Qt::Key_Escape) return 27;
-  if (cleQt == Qt::Key_Return || cleQt == Qt::Key_Enter) return 13;
-  if ((cleQt >= Qt::Key_A && cleQt <= Qt::Key_Z) || (cleQt >= Qt::Key_0 && cleQt <= Qt::Key_9))
-    return cleQt;
   return 0;
 }
 

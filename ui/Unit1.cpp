@@ -107,7 +107,7 @@ void Aspect_Vide(TPanel* vue) {
 TForm1::TForm1(Environnement environnement) : env_(std::move(environnement)) {
   CreeControles();
   FormStorage1->OnRestorePlacement = [this] { FormStorage1RestorePlacement(); };
-  apercu_ = new ApercuClavier(this, [this](int code) { FormKeyDown(code); });
+  new ApercuClavier(this, [this](int code) { FormKeyDown(code); });  // owned by the window
   FormCreate();
 }
 

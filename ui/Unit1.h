@@ -18,7 +18,6 @@ class Dialogues;
 class SequenceSortie;
 class TFormStorage;
 class TForm2;
-class ApercuClavier;
 
 // What the window takes from the platform; tests replace any of it.
 struct Environnement {
@@ -90,7 +89,6 @@ private:
 
   Environnement env_;
   Generateur generateur_;
-  ApercuClavier* apercu_;
   bool melangeEnCours_ = false;
 };
 
