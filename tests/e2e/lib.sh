@@ -22,6 +22,19 @@ echoue() {
   exit 1
 }
 
+# Waits up to $1 seconds for the command "${@:3}" to succeed, polling; fails
+# with the message $2 (what did not happen) when the bound runs out. The
+# command itself should be quick: give each X tool call its own timeout.
+attend() {
+  local delai=$1 message=$2
+  shift 2
+  local fin=$((SECONDS + delai))
+  until "$@"; do
+    [ "$SECONDS" -lt "$fin" ] || echoue "$message (waited ${delai}s)"
+    sleep 0.05
+  done
+}
+
 # Starts Xvfb on a free display and exports DISPLAY.
 demarre_x() {
   Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$TRAVAIL/affichage" 2>/dev/null &
