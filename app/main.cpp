@@ -3,6 +3,7 @@
 
 #include "Aide.h"
 #include "Dialogues.h"
+#include "Images.h"
 #include "SignauxArret.h"
 #include "Sortie.h"
 #include "Temps.h"
@@ -16,6 +17,9 @@ int main(int, char** argv) {
   // The application title: it captions the message boxes. Qt would append a
   // display name to every window title, so none is set.
   QApplication::setApplicationName(QStringLiteral("Vrillonet"));
+  // Every window without an icon of its own shows the game's, in the task
+  // bar and the window switcher too.
+  QApplication::setWindowIcon(IconeJeu());
 
   DialoguesQt dialogues;
   SortieProcessus sortie;

@@ -1,6 +1,8 @@
 #include "EcritureFichier.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <sys/stat.h>
 
@@ -24,6 +26,7 @@ EcritureAtomique::~EcritureAtomique() = default;
 // rename would otherwise replace, and a folder where it cannot create the
 // temporary file.
 bool EcritureAtomique::Ouvre(const QString& chemin) {
+  QDir().mkpath(QFileInfo(chemin).absolutePath());  // the configuration folder, at the first save
   fichier_ = std::make_unique<QSaveFile>(chemin);
   return fichier_->open(QIODevice::WriteOnly) && GardeLeMode(chemin, *fichier_);
 }

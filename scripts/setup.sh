@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing from Debian's packages, then configures and builds.
-# Usage: scripts/setup.sh play|test   (play needs less than test)
+# Usage: scripts/setup.sh play|package|test   (play needs less than test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_and_run=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
 test_only=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils wmctrl openbox
            imagemagick clang-14 libclang-rt-14-dev)
+# The Debian package: CPack works its Depends out with dpkg-shlibdeps and file;
+# the test command checks the package with the validators and lintian.
+package_only=(dpkg-dev file)
+test_only+=(desktop-file-utils appstream lintian)
 
 packages=("${build_and_run[@]}")
 [ "${1:-play}" = test ] && packages+=("${test_only[@]}")
+case "${1:-play}" in test | package) packages+=("${package_only[@]}") ;; esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -26,3 +26,7 @@ ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 bash scripts/fuzz.sh
+
+# The Debian package, built, then checked as a player's machine would see it.
+paquet=$(bash scripts/package.sh | tail -1)
+bash tests/e2e/paquet.sh "$paquet"

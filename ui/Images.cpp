@@ -5,6 +5,7 @@
 
 #include "aide.xpm"
 #include "icone_aide.xpm"
+#include "icone_vrillonet.xpm"
 #include "titre.xpm"
 
 QPixmap ImageTitre() {
@@ -17,4 +18,11 @@ QPixmap ImageBoutonAide() {
 
 QPixmap IconeAide() {
   return QPixmap(icone_aide);
+}
+
+QIcon IconeJeu() {
+  QIcon icone;
+  for (const char* const* donnees : {icone_vrillonet_16, icone_vrillonet_32, icone_vrillonet_48})
+    icone.addPixmap(QPixmap(donnees));
+  return icone;
 }

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -15,6 +13,7 @@
 #include "Apparence.h"
 #include "Coup.h"
 #include "Dialogues.h"
+#include "FichierReglages.h"
 #include "FormStorage.h"
 #include "Horloge.h"
 #include "Images.h"
@@ -44,15 +43,6 @@ public:
 private:
   const TForm1& fenetre_;
 };
-
-// The settings file: the program's path with its extension replaced by ".ini".
-QString NomFichierIni(const QString& executable) {
-  const QFileInfo info(executable);
-  const QString base = info.suffix().isEmpty()
-                           ? info.fileName()
-                           : info.fileName().left(info.fileName().size() - info.suffix().size() - 1);
-  return info.absoluteDir().filePath(base + QStringLiteral(".ini"));
-}
 
 class CurseurSablier {
 public:
