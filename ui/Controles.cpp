@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Accessibilite.h"
+
 namespace {
 
 const QColor Clair{255, 255, 255};
@@ -33,6 +35,7 @@ void TPanel::SetCaption(const QString& texte) {
   if (texte == caption_) return;
   caption_ = texte;
   update();
+  AnnonceNom(this);
 }
 
 void TPanel::SetColor(const QColor& fond) {
@@ -69,7 +72,7 @@ void TPanel::mousePressEvent(QMouseEvent* e) {
 void TPanel::mouseReleaseEvent(QMouseEvent* e) {
   const bool clic = appuye_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   appuye_ = false;
-  if (clic) emit clicked();
+  if (clic) Click();
 }
 
 TLabel::TLabel(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
@@ -81,6 +84,7 @@ void TLabel::SetCaption(const QString& texte) {
   caption_ = texte;
   AutoSize();
   update();
+  AnnonceNom(this);
 }
 
 void TLabel::SetColors(const QColor& texte, const QColor& fond) {
