@@ -45,7 +45,8 @@ int IndexDe(const QObjectList& enfants, const QAccessibleInterface* enfant) {
 }
 
 // The main window holds its controls as Qt lists them, but the tile views
-// sit in the board group rather than beside it.
+// sit in the board group rather than beside it, and the template, never
+// shown, is left out.
 class FenetreAccessible final : public QAccessibleWidget {
 public:
   explicit FenetreAccessible(TForm1* fenetre) : QAccessibleWidget(fenetre, QAccessible::Window) {}
@@ -61,7 +62,9 @@ private:
     QObjectList enfants;
     for (QObject* objet : widget()->children()) {
       const auto* controle = qobject_cast<QWidget*>(objet);
-      if (controle && !controle->isWindow() && !EstCase(controle)) enfants << objet;
+      if (controle && !controle->isWindow() && !EstCase(controle) &&
+          controle != static_cast<const TForm1*>(widget())->Image_0)
+        enfants << objet;
     }
     return enfants;
   }

@@ -174,9 +174,10 @@ TEST(Accessibilite, TheBoardIsANamedGroupHoldingTheTilesInCellOrder) {
       EXPECT_EQ(vue->parent(), groupe);
       EXPECT_EQ(fenetre->indexOfChild(vue), -1) << "cell " << c << " listed beside the board";
     }
-    // The window lists the group once and nothing twice.
+    // The window lists the group once, nothing twice, and not the template.
     for (int i = 0; i < fenetre->childCount(); ++i)
       EXPECT_EQ(fenetre->indexOfChild(fenetre->child(i)), i);
+    EXPECT_EQ(fenetre->indexOfChild(Interface(f.Image_0)), -1);
   }
 }
 
