@@ -6,7 +6,7 @@
 
 # A session bus of our own, so that no other program's tree gets in the way.
 if [ -z "${VRILLONET_E2E_SESSION:-}" ]; then
-  exec timeout 300 dbus-run-session -- env VRILLONET_E2E_SESSION=1 bash "$0" "$@"
+  exec timeout 110 dbus-run-session -- env VRILLONET_E2E_SESSION=1 bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 
@@ -23,7 +23,7 @@ attend 20 "the accessibility bus did not start: $(cat "$TRAVAIL/bus.log")" bus_p
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 lance_jeu
-timeout 180 /usr/bin/python3 "$(dirname "$0")/lecteur_ecran.py" "$PID_JEU" ||
+timeout 90 /usr/bin/python3 "$(dirname "$0")/lecteur_ecran.py" "$PID_JEU" ||
   echoue "the screen reader's client failed (status $?); the program said: $(cat "$TRAVAIL/sortie.log")"
 kill -0 "$PID_JEU" 2>/dev/null || echoue "the program ended while it was read"
 kill -9 "$PID_JEU"
