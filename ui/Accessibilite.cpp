@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMetaObject>
+#include <QRadioButton>
 
 #include "Controles.h"
 #include "Unit1.h"
@@ -148,6 +149,39 @@ public:
   }
 };
 
+// An item of a radio group. Qt's own toggle action clicks at once, inside
+// the reader's call, and the confirmation that a change of board size asks
+// would hold the reader until it closes; this one clicks once the call has
+// returned, as the tiles' press does.
+class ItemAccessible final : public QAccessibleWidget {
+public:
+  explicit ItemAccessible(QRadioButton* item) : QAccessibleWidget(item, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !Item()->accessibleName().isEmpty())
+      return QAccessibleWidget::text(t);
+    return QString(Item()->text()).remove(QLatin1Char('&'));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.checkable = true;
+    etat.checked = Item()->isChecked();
+    return etat;
+  }
+  QStringList actionNames() const override {
+    return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == toggleAction())
+      QMetaObject::invokeMethod(Item(), &QAbstractButton::click, Qt::QueuedConnection);
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+private:
+  QRadioButton* Item() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // Qt asks with each class name of the object, the most derived first.
 QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
   if (classe == QLatin1String("TForm1")) return new FenetreAccessible(static_cast<TForm1*>(objet));
@@ -156,6 +190,8 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
   if (classe == QLatin1String("TShape") && Fenetre(objet) && Fenetre(objet)->Shape1 == objet)
     return new PlateauAccessible(static_cast<TShape*>(objet));
   if (classe == QLatin1String("TLabel")) return new EtiquetteAccessible(static_cast<TLabel*>(objet));
+  if (classe == QLatin1String("QRadioButton") && qobject_cast<TRadioGroup*>(objet->parent()))
+    return new ItemAccessible(static_cast<QRadioButton*>(objet));
   return nullptr;
 }
 

@@ -17,6 +17,7 @@ NOIR = (0, 0, 0)
 CITRON = (0, 255, 0)
 VIDE = "Case vide"
 TEXTE_MELANGER = "Il faut mélanger avant de commencer."
+TEXTE_CONFIRMATION = "Le plateau actuel va être effacé, Voulez-vous continuer ?"
 
 
 def echoue(message):
@@ -52,13 +53,30 @@ def enfants(objet):
     return [objet.getChildAtIndex(i) for i in range(objet.childCount)]
 
 
-def presse(objet):
-    """Runs the object's press action, the one a screen reader offers."""
+def presse(objet, action="Press"):
+    """Runs one of the object's actions, as a screen reader offers them. The
+    call must come back while what it started (a message box) is still open."""
     actions = objet.queryAction()
     noms = [actions.getName(i) for i in range(actions.nActions)]
-    if "Press" not in noms:
-        echoue(f"{objet.name!r} has no press action, only {noms}")
-    actions.doAction(noms.index("Press"))
+    if action not in noms:
+        echoue(f"{objet.name!r} has no {action} action, only {noms}")
+    try:
+        actions.doAction(noms.index(action))
+    except GLib.Error as erreur:
+        echoue(f"the {action} action of {objet.name!r} did not return: {erreur}")
+
+
+def cherche(objet, predicat):
+    """The first object under objet, depth first, for which predicat holds."""
+    for enfant in enfants(objet):
+        if enfant is None:
+            continue
+        if predicat(enfant):
+            return enfant
+        trouve = cherche(enfant, predicat)
+        if trouve is not None:
+            return trouve
+    return None
 
 
 def rectangle(objet):
@@ -186,6 +204,18 @@ def boite_ouverte(app, principale):
     return None
 
 
+def repond(app, principale, texte, bouton):
+    """Reads the open box's text and presses its button through the tree."""
+    _, libelles, boutons = attend(10, f"no box saying {texte!r}", lambda: boite_ouverte(app, principale))
+    if texte not in libelles:
+        echoue(f"the box reads {libelles}, not {texte!r}")
+    choisis = [b for b in boutons if b.name == bouton]
+    if len(choisis) != 1:
+        echoue(f"the box's buttons are {[b.name for b in boutons]}")
+    presse(choisis[0])
+    attend(10, f"the {bouton} action did not close the box", lambda: boite_ouverte(app, principale) is None)
+
+
 class Ecouteur:
     """The name changes the program announces, each with the description of
     the object that announced it (a tile's place)."""
@@ -238,15 +268,7 @@ def main():
     # Before any shuffle a tile asks to shuffle: the box is read and closed
     # through the tree. The press returns at once, the box still open.
     presse(cases[14])
-    boite, libelles, boutons = attend(10, "no message box after pressing a tile",
-                                      lambda: boite_ouverte(app, principale))
-    if TEXTE_MELANGER not in libelles:
-        echoue(f"the box reads {libelles}")
-    ok = [b for b in boutons if b.name == "OK"]
-    if len(ok) != 1:
-        echoue(f"the box's buttons are {[b.name for b in boutons]}")
-    presse(ok[0])
-    attend(10, "the OK action did not close the box", lambda: boite_ouverte(app, principale) is None)
+    repond(app, principale, TEXTE_MELANGER, "OK")
     if lit_plateau(plateau)[0] != resolu:
         echoue("the refused press changed the board")
 
@@ -292,7 +314,20 @@ def main():
         attend(10, f"no announcement of {attendu!r}", lambda: ecouteur.a_entendu(attendu))
     attend(10, "the clock's seconds were not announced",
            lambda: ecouteur.a_entendu("Temps : 00:01"))
-    print(f"lecteur d'écran: read {noms}, moved {noms[cible]}, {attendu}")
+
+    # A change of size through the 6 x 6 item: the confirmation is read and
+    # answered through the tree, and the new board read and seen.
+    six = attend(10, "no 6 x 6 item", lambda: cherche(principale, lambda o: o.name == "6 x 6"))
+    presse(six, "Toggle")
+    repond(app, principale, TEXTE_CONFIRMATION, "Oui")
+    attend(10, "the board group was not renamed", lambda: plateau.name == "Plateau 6 x 6")
+    resolu = [str(n) for n in range(1, 36)] + [VIDE]
+    attend(10, "the tree does not read a solved 6 x 6 board", lambda: lit_plateau(plateau)[0] == resolu)
+    cases = lit_plateau(plateau)[2]
+    verifie_places(cases, 6)
+    attend(10, "the screen does not show the 6 x 6 board the tree reads",
+           lambda: ecran_conforme(cases, resolu))
+    print(f"lecteur d'écran: read {noms}, moved {noms[cible]}, {attendu}, then a 6 x 6 board")
 
 
 if __name__ == "__main__":

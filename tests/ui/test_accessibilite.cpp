@@ -200,6 +200,27 @@ TEST(Accessibilite, AChangeOfSizeGivesANewGroupOfNewButtons) {
   EXPECT_TRUE(enregistreur.Noms().contains("Shape1: Plateau 6 x 6"));
 }
 
+// The confirmation runs after the reader's call has returned, and the
+// answer is what a click would get.
+TEST(Accessibilite, ASizeItemIsToggledThroughItsActionOnceTheCallHasReturned) {
+  Banc banc;
+  TForm1& f = banc.Montre();
+  QAccessibleInterface* item = Interface(f.RadioGroup1->Item(1));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->role(), QAccessible::RadioButton);
+  EXPECT_EQ(item->text(QAccessible::Name), "6 x 6");
+  EXPECT_TRUE(item->state().checkable);
+  EXPECT_FALSE(item->state().checked);
+  EXPECT_TRUE(Interface(f.RadioGroup1->Item(0))->state().checked);
+  banc.dialogues.reponses = {true};
+  item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(banc.dialogues.questions.isEmpty()) << "the confirmation ran inside the call";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(banc.dialogues.questions.size(), 1);
+  EXPECT_EQ(f.damier.Cote, 6);
+  EXPECT_TRUE(item->state().checked);
+}
+
 TEST(Accessibilite, LabelsButtonAndPictureReadAsThePlayerSeesThem) {
   Banc banc;
   TForm1& f = banc.Montre();
