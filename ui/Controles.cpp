@@ -8,21 +8,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Accessibilite.h"
+
 namespace {
 
 const QColor Clair{255, 255, 255};
 const QColor Ombre{128, 128, 128};
 
-// One-pixel bevel on the edge of r: raised is light above and left.
+// One-pixel bevel on the edge of r: raised is light above and left. Filled
+// rather than stroked, so that on a scaled screen each edge covers its whole
+// pixel instead of a pen centred on the pixel's border.
 void Biseaute(QPainter& p, const QRect& r, TPanel::Biseau biseau) {
   if (biseau == TPanel::Biseau::Aucun) return;
   const bool relief = biseau == TPanel::Biseau::Relief;
-  p.setPen(relief ? Clair : Ombre);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(relief ? Ombre : Clair);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  const QColor& haut = relief ? Clair : Ombre;
+  const QColor& bas = relief ? Ombre : Clair;
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), haut);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), haut);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bas);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bas);
 }
 
 }  // namespace
@@ -33,6 +37,7 @@ void TPanel::SetCaption(const QString& texte) {
   if (texte == caption_) return;
   caption_ = texte;
   update();
+  AnnonceNom(this);
 }
 
 void TPanel::SetColor(const QColor& fond) {
@@ -69,7 +74,7 @@ void TPanel::mousePressEvent(QMouseEvent* e) {
 void TPanel::mouseReleaseEvent(QMouseEvent* e) {
   const bool clic = appuye_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   appuye_ = false;
-  if (clic) emit clicked();
+  if (clic) Click();
 }
 
 TLabel::TLabel(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
@@ -81,6 +86,7 @@ void TLabel::SetCaption(const QString& texte) {
   caption_ = texte;
   AutoSize();
   update();
+  AnnonceNom(this);
 }
 
 void TLabel::SetColors(const QColor& texte, const QColor& fond) {

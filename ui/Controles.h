@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +30,8 @@ public:
   QColor FontColor() const { return texte_; }
   Biseau BevelOuter() const { return exterieur_; }
   Biseau BevelInner() const { return interieur_; }
+  // What a left-button click does: emits clicked().
+  void Click() { emit clicked(); }
 
 signals:
   void clicked();
@@ -59,6 +62,9 @@ public:
   void SetCaption(const QString& texte);
   void SetColors(const QColor& texte, const QColor& fond);  // invalid fond: transparent
   void SetFont(const QFont& police);
+  // The label whose caption names this one for assistive technology.
+  const TLabel* Libelle() const { return libelle_; }
+  void SetLibelle(TLabel* libelle) { libelle_ = libelle; }
 
 protected:
   void paintEvent(QPaintEvent*) override;
@@ -71,6 +77,7 @@ private:
   QColor texte_{Qt::black};
   QColor fond_;
   bool gras_ = false;
+  QPointer<TLabel> libelle_;
 };
 
 // A filled rectangle with an outline drawn inside its bounds.

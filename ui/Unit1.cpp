@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "Accessibilite.h"
 #include "Aide.h"
 #include "ApercuClavier.h"
 #include "Apparence.h"
@@ -106,6 +107,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreeControles() {
+  InstalleAccessibilite();
   setWindowTitle(QStringLiteral("Vrillonet"));
   setFont(Police(13));
   QPalette palette = this->palette();
@@ -121,6 +123,7 @@ void TForm1::CreeControles() {
   Image1->setPixmap(ImageTitre());
   Image1->move(31, 0);
   Image1->adjustSize();
+  Image1->setAccessibleName(QStringLiteral("Vrillonet"));
 
   Shape1 = new TShape(Couleur::Jaune, Couleur::Citron, 6, this);
   Shape1->hide();
@@ -130,6 +133,8 @@ void TForm1::CreeControles() {
   Ltemps = Afficheur(QStringLiteral("00:00"), 92, QStringLiteral("Temps écoulé."), this);
   Label1 = Etiquette(QStringLiteral("Score"), 17, this);
   Label2 = Etiquette(QStringLiteral("Temps"), 71, this);
+  Lscore->SetLibelle(Label1);
+  Ltemps->SetLibelle(Label2);
 
   Image_0 = new TPanel(this);
   Image_0->setObjectName(QStringLiteral("Image_0"));
@@ -179,6 +184,7 @@ void TForm1::CreeControles() {
   Btnaide->setGeometry(0, 43, 16, 13);
   Btnaide->setFocusPolicy(Qt::TabFocus);
   Btnaide->setToolTip(QStringLiteral("Affiche l'aide"));
+  Btnaide->setAccessibleName(QStringLiteral("Aide"));
   connect(Btnaide, &QToolButton::clicked, this, &TForm1::BtnaideClick);
 
   setTabOrder(Quitter, melanger);
@@ -257,6 +263,7 @@ void TForm1::Trace_Cadre() {
   }
   for (std::int32_t c = 1; c <= damier.NbPieces; ++c) Vue(c)->show();
   Shape1->show();
+  AnnonceNom(Shape1);  // the board group is named by its size
 }
 
 void TForm1::Efface_Cadre() {

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The real program read and played through the accessibility bus, as a screen
+# reader would: a private D-Bus session, the AT-SPI bus, Xvfb, Qt's bridge
+# switched on, and a small pyatspi client that checks the tree against the
+# screen (tests/e2e/lecteur_ecran.py).
+
+# A session bus of our own, so that no other program's tree gets in the way.
+if [ -z "${VRILLONET_E2E_SESSION:-}" ]; then
+  exec timeout 110 dbus-run-session -- env VRILLONET_E2E_SESSION=1 bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+
+# True once the accessibility bus answers on the session bus.
+bus_pret() {
+  timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null | grep -q unix
+}
+
+demarre_x
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$TRAVAIL/bus.log" 2>&1 &
+PIDS+=($!)
+attend 20 "the accessibility bus did not start: $(cat "$TRAVAIL/bus.log")" bus_pret
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+lance_jeu
+timeout 90 /usr/bin/python3 "$(dirname "$0")/lecteur_ecran.py" "$PID_JEU" ||
+  echoue "the screen reader's client failed (status $?); the program said: $(cat "$TRAVAIL/sortie.log")"
+kill -0 "$PID_JEU" 2>/dev/null || echoue "the program ended while it was read"
+kill -9 "$PID_JEU"
+echo "accessibilite: ok"

@@ -1,0 +1,221 @@
+#include "Accessibilite.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QRadioButton>
+
+#include "Controles.h"
+#include "Unit1.h"
+
+namespace {
+
+const QString NomCaseVide = QStringLiteral("Case vide");
+
+QAccessible::UpdateHandler ecouteur_ = nullptr;
+
+// The main window a control belongs to; nullptr for the help window's
+// controls, whose button bar is a panel too.
+TForm1* Fenetre(const QObject* controle) {
+  return qobject_cast<TForm1*>(controle->parent());
+}
+
+// A tile view: a panel of the main window other than the hidden template.
+bool EstCase(const QObject* objet) {
+  const TForm1* fenetre = Fenetre(objet);
+  return fenetre && qobject_cast<const TPanel*>(objet) && objet != fenetre->Image_0;
+}
+
+// The tile views in cell order: they are created in that order, and each
+// board's views after the last board's are gone.
+QObjectList Cases(const TForm1* fenetre) {
+  QObjectList cases;
+  for (QObject* enfant : fenetre->children())
+    if (EstCase(enfant)) cases << enfant;
+  return cases;
+}
+
+QAccessibleInterface* Enfant(const QObjectList& enfants, int index) {
+  return index >= 0 && index < enfants.size()
+             ? QAccessible::queryAccessibleInterface(enfants.at(index))
+             : nullptr;
+}
+
+int IndexDe(const QObjectList& enfants, const QAccessibleInterface* enfant) {
+  return enfant ? enfants.indexOf(enfant->object()) : -1;
+}
+
+// The main window holds its controls as Qt lists them, but the tile views
+// sit in the board group rather than beside it, and the template, never
+// shown, is left out.
+class FenetreAccessible final : public QAccessibleWidget {
+public:
+  explicit FenetreAccessible(TForm1* fenetre) : QAccessibleWidget(fenetre, QAccessible::Window) {}
+
+  int childCount() const override { return Enfants().size(); }
+  QAccessibleInterface* child(int index) const override { return Enfant(Enfants(), index); }
+  int indexOfChild(const QAccessibleInterface* enfant) const override {
+    return IndexDe(Enfants(), enfant);
+  }
+
+private:
+  QObjectList Enfants() const {
+    QObjectList enfants;
+    for (QObject* objet : widget()->children()) {
+      const auto* controle = qobject_cast<QWidget*>(objet);
+      if (controle && !controle->isWindow() && !EstCase(controle) &&
+          controle != static_cast<const TForm1*>(widget())->Image_0)
+        enfants << objet;
+    }
+    return enfants;
+  }
+};
+
+// The frame around the board stands for the board: a group named by its
+// size that holds the tile views.
+class PlateauAccessible final : public QAccessibleWidget {
+public:
+  explicit PlateauAccessible(TShape* cadre) : QAccessibleWidget(cadre, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const Damier& damier = Fenetre(widget())->damier;
+    return QStringLiteral("Plateau %1 x %2").arg(damier.Modulo).arg(damier.NbLignes);
+  }
+  int childCount() const override { return Cases(Fenetre(widget())).size(); }
+  QAccessibleInterface* child(int index) const override {
+    return Enfant(Cases(Fenetre(widget())), index);
+  }
+  int indexOfChild(const QAccessibleInterface* enfant) const override {
+    return IndexDe(Cases(Fenetre(widget())), enfant);
+  }
+};
+
+// A tile view: a button named by its tile, described by its place, whose
+// press is a click.
+class CaseAccessible final : public QAccessibleWidget {
+public:
+  explicit CaseAccessible(TPanel* vue) : QAccessibleWidget(vue, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name:
+        return Vue()->Caption().isEmpty() ? NomCaseVide : Vue()->Caption();
+      case QAccessible::Description:
+        return Place();
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(Fenetre(widget())->Shape1);
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void doAction(const QString& action) override {
+    // Queued, as a push button's animated click is: a message box that the
+    // click opens must not hold back the reply to the caller.
+    if (action == pressAction())
+      QMetaObject::invokeMethod(Vue(), &TPanel::Click, Qt::QueuedConnection);
+  }
+
+private:
+  TPanel* Vue() const { return static_cast<TPanel*>(widget()); }
+
+  // Row and column counted from 1, as the views were laid out from the tag.
+  QString Place() const {
+    const int cellule = Vue()->Tag;
+    const int colonnes = Fenetre(widget())->damier.Modulo;
+    if (cellule < 1 || colonnes < 1) return {};
+    return QStringLiteral("ligne %1, colonne %2")
+        .arg((cellule - 1) / colonnes + 1)
+        .arg((cellule - 1) % colonnes + 1);
+  }
+};
+
+// A label reads as its caption, after the caption of the label that names it.
+class EtiquetteAccessible final : public QAccessibleWidget {
+public:
+  explicit EtiquetteAccessible(TLabel* etiquette)
+      : QAccessibleWidget(etiquette, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const auto* etiquette = static_cast<const TLabel*>(widget());
+    const TLabel* libelle = etiquette->Libelle();
+    return libelle ? libelle->Caption() + QStringLiteral(" : ") + etiquette->Caption()
+                   : etiquette->Caption();
+  }
+};
+
+// An item of a radio group. Qt's own toggle action clicks at once, inside
+// the reader's call, and the confirmation that a change of board size asks
+// would hold the reader until it closes; this one clicks once the call has
+// returned, as the tiles' press does.
+class ItemAccessible final : public QAccessibleWidget {
+public:
+  explicit ItemAccessible(QRadioButton* item) : QAccessibleWidget(item, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !Item()->accessibleName().isEmpty())
+      return QAccessibleWidget::text(t);
+    return QString(Item()->text()).remove(QLatin1Char('&'));
+  }
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.checkable = true;
+    etat.checked = Item()->isChecked();
+    return etat;
+  }
+  QStringList actionNames() const override {
+    return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == toggleAction())
+      QMetaObject::invokeMethod(Item(), &QAbstractButton::click, Qt::QueuedConnection);
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+private:
+  QRadioButton* Item() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// Qt asks with each class name of the object, the most derived first.
+QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
+  if (classe == QLatin1String("TForm1")) return new FenetreAccessible(static_cast<TForm1*>(objet));
+  if (classe == QLatin1String("TPanel") && EstCase(objet))
+    return new CaseAccessible(static_cast<TPanel*>(objet));
+  if (classe == QLatin1String("TShape") && Fenetre(objet) && Fenetre(objet)->Shape1 == objet)
+    return new PlateauAccessible(static_cast<TShape*>(objet));
+  if (classe == QLatin1String("TLabel")) return new EtiquetteAccessible(static_cast<TLabel*>(objet));
+  if (classe == QLatin1String("QRadioButton") && qobject_cast<TRadioGroup*>(objet->parent()))
+    return new ItemAccessible(static_cast<QRadioButton*>(objet));
+  return nullptr;
+}
+
+}  // namespace
+
+void InstalleAccessibilite() {
+  static const bool installee = [] {
+    QAccessible::installFactory(Fabrique);
+    return true;
+  }();
+  (void)installee;
+}
+
+void AnnonceNom(QObject* objet) {
+  if (!ecouteur_ && !QAccessible::isActive()) return;
+  QAccessibleEvent evenement(objet, QAccessible::NameChanged);
+  if (ecouteur_)
+    ecouteur_(&evenement);
+  else
+    QAccessible::updateAccessibility(&evenement);
+}
+
+QAccessible::UpdateHandler InstalleEcouteur(QAccessible::UpdateHandler ecouteur) {
+  const QAccessible::UpdateHandler precedent = ecouteur_;
+  ecouteur_ = ecouteur;
+  return precedent;
+}
