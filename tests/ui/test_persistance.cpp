@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <csignal>
 #include <functional>
@@ -526,6 +527,40 @@ TEST_F(SansPrivilege, AFileThatCannotBeReadIsNeitherUsedNorReplaced) {
       FifoALaPlace,
   };
   for (const Illisible& c : cas) VerifieIllisible(c);
+}
+
+// Qt's offscreen platform with a screen configuration of two monitors side
+// by side: ctest runs these as ui_deux_ecrans.
+class DeuxEcrans : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "run through ctest's ui_deux_ecrans";
+  }
+};
+
+// The place of a window moved to the second monitor is stored under the
+// primary screen's size, which the next run reads.
+TEST_F(DeuxEcrans, APlaceOnTheSecondScreenComesBackAtTheNextRun) {
+  QScreen* second = QGuiApplication::screens().at(1);
+  ASSERT_NE(second, QGuiApplication::primaryScreen());
+  Banc premier;
+  EcritIni(premier, "[TForm1]\nNormPos" + TailleEcran() + "=100,100,430,460\n");
+  TForm1& f = premier.Montre();
+  ASSERT_EQ(f.pos(), QPoint(100, 100));
+  const QPoint ailleurs = second->geometry().topLeft() + QPoint(120, 60);
+  f.move(ailleurs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.screen() == second; }, 2000)) << "the window is not on B";
+  premier.form.reset();
+  const std::string place = std::to_string(ailleurs.x()) + "," + std::to_string(ailleurs.y()) + ",";
+  EXPECT_EQ(Valeur(premier, ("NormPos" + TailleEcran()).constData()).substr(0, place.size()), place);
+  const QSize taille = second->geometry().size();
+  const QByteArray cleDuSecond = "NormPos(" + QByteArray::number(taille.width()) + "x" +
+                                 QByteArray::number(taille.height()) + ")";
+  EXPECT_EQ(Valeur(premier, cleDuSecond.constData()), "absente");
+
+  Banc suivant;
+  EcritIni(suivant, LitIni(premier));
+  EXPECT_EQ(suivant.Montre().pos(), ailleurs);
 }
 
 }  // namespace
