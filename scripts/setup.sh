@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 build_and_run=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
 test_only=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils wmctrl openbox
-           imagemagick clang-14 libclang-rt-14-dev x11-xserver-utils)
+           imagemagick clang-14 libclang-rt-14-dev)
 
 packages=("${build_and_run[@]}")
 [ "${1:-play}" = test ] && packages+=("${test_only[@]}")
