@@ -5,16 +5,22 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <new>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Dialogues.h"
 #include "EcritureFichier.h"
+#include "Placement.h"
 #include "Profil.h"
 
 namespace {
@@ -37,29 +43,23 @@ int EntierOuZero(const QString& texte) {
   return entier ? valeur : 0;
 }
 
-// The numbers of a position value, separated by commas or blanks, a run of
-// separators counting as one; a missing or unreadable one keeps its default.
-std::array<int, 4> Nombres(const QString& texte, std::array<int, 4> nombres) {
-  static const QRegularExpression separateurs(QStringLiteral("[,\\s]+"));
-  const QStringList morceaux = texte.split(separateurs, Qt::SkipEmptyParts);
-  for (int i = 0; i < 4 && i < morceaux.size(); ++i) {
-    bool entier = false;
-    const int valeur = morceaux[i].toInt(&entier, 10);
-    if (entier) nombres[i] = valeur;
-  }
-  return nombres;
-}
-
 QString Rectangle(const QRect& r) {
   return QStringLiteral("%1,%2,%3,%4").arg(r.left()).arg(r.top()).arg(r.left() + r.width()).arg(
       r.top() + r.height());
+}
+
+// Whether two rectangles share a pixel, in 64 bits: QRect's own test goes
+// wrong near the ends of the int range.
+bool Recouvre(const QRect& a, const QRect& b) {
+  return std::max<std::int64_t>(a.left(), b.left()) <= std::min<std::int64_t>(a.right(), b.right()) &&
+         std::max<std::int64_t>(a.top(), b.top()) <= std::min<std::int64_t>(a.bottom(), b.bottom());
 }
 
 // A place that lies outside every screen is moved onto the primary one, as
 // near as it fits to where it was.
 QPoint SurUnEcran(const QRect& place) {
   for (const QScreen* ecran : QGuiApplication::screens())
-    if (ecran->geometry().intersects(place)) return place.topLeft();
+    if (Recouvre(ecran->geometry(), place)) return place.topLeft();
   const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
   return {std::clamp(place.left(), zone.left(), std::max(zone.left(), zone.right() + 1 - place.width())),
           std::clamp(place.top(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - place.height()))};
@@ -83,16 +83,53 @@ QString Valeur(const ProprieteStockee& propriete) {
   return QString::number(propriete.composant->property(propriete.nom).toInt());
 }
 
-// The screen size as the placement keys carry it, "(WxH)".
-QString TailleEcran(const QWidget& fenetre) {
-  const QSize ecran = fenetre.screen()->geometry().size();
+// The screen size as the placement keys carry it, "(WxH)": the primary
+// screen's, whichever screen the window stands on, so that a place saved on
+// another monitor is found again at the next start.
+QString TailleEcran() {
+  const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
   return QStringLiteral("(%1x%2)").arg(ecran.width()).arg(ecran.height());
 }
 
-Profil ProfilDe(const QString& chemin) {
-  QFile fichier(chemin);
-  const QByteArray contenu = fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-  return Profil(std::string_view(contenu.constData(), static_cast<std::size_t>(contenu.size())));
+// Reads what is left of an open file, giving up past the size limit.
+std::optional<std::string> LitJusquAuBout(int descripteur) {
+  std::string octets;
+  char bloc[65536];
+  for (;;) {
+    const ssize_t lus = ::read(descripteur, bloc, sizeof bloc);
+    if (lus == 0) return octets;
+    if (lus < 0 && errno == EINTR) continue;
+    if (lus < 0 || octets.size() + static_cast<std::size_t>(lus) > TailleMaximaleIni) return std::nullopt;
+    octets.append(bloc, static_cast<std::size_t>(lus));
+  }
+}
+
+// The whole file, or nothing when it cannot be read whole. No file at all
+// reads as empty. Only a regular file is opened, links followed: a FIFO
+// would block the open, a device could be read for ever.
+std::optional<std::string> Contenu(const QString& chemin) {
+  const QByteArray nom = QFile::encodeName(chemin);
+  struct stat etat;
+  if (::stat(nom.constData(), &etat) != 0)
+    return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
+  if (!S_ISREG(etat.st_mode) || etat.st_size > static_cast<off_t>(TailleMaximaleIni)) return std::nullopt;
+  // Non-blocking, in case something else has taken the file's place since.
+  const int descripteur = ::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descripteur < 0) return std::nullopt;
+  std::optional<std::string> octets;
+  if (::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode)) octets = LitJusquAuBout(descripteur);
+  ::close(descripteur);
+  return octets;
+}
+
+// The file as a profile, or nothing when it cannot be read whole; an
+// allocation that fails counts as a file that cannot be read.
+std::optional<Profil> ProfilDe(const QString& chemin) {
+  try {
+    if (const auto octets = Contenu(chemin)) return Profil(*octets);
+  } catch (const std::bad_alloc&) {
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -148,8 +185,12 @@ QRect TFormStorage::RectangleNormal() const {
   return fenetre_->normalGeometry().marginsAdded(fenetre_->windowHandle()->frameMargins());
 }
 
+// A file that is there but cannot be read whole leaves the design values,
+// and is never replaced: what it holds is unknown.
 void TFormStorage::Restaure() {
-  const Profil profil = ProfilDe(IniFileName);
+  const std::optional<Profil> lu = ProfilDe(IniFileName);
+  illisible_ = !lu;
+  const Profil profil = lu.value_or(Profil(std::string_view()));
   const int showCmd = RestaurePlacement(profil);
   RestaureProprietes(profil);
   if (OnRestorePlacement) OnRestorePlacement();
@@ -172,7 +213,7 @@ QString TFormStorage::Lit(const Profil& profil, const QString& cle, const QStrin
 // The key for the current screen size first, the plain one if that is
 // missing or empty.
 QString TFormStorage::LitSelonEcran(const Profil& profil, const QString& cle) const {
-  const QString valeur = Lit(profil, cle + TailleEcran(*fenetre_), QString());
+  const QString valeur = Lit(profil, cle + TailleEcran(), QString());
   return valeur.isEmpty() ? Lit(profil, cle, QString()) : valeur;
 }
 
@@ -181,11 +222,21 @@ int TFormStorage::RestaurePlacement(const Profil& profil) {
   const bool positions = !LitSelonEcran(profil, QStringLiteral("MinMaxPos")).isEmpty();
   const QString normale = LitSelonEcran(profil, QStringLiteral("NormPos"));
   const QRect actuelle = PlaceActuelle();
-  const auto [gauche, haut, droite, bas] =
-      Nombres(normale, {actuelle.left(), actuelle.top(), actuelle.left() + actuelle.width(),
+  const auto [gauche, haut, droite, bas] = NombresPlacement(
+      EnUtf8(normale), {actuelle.left(), actuelle.top(), actuelle.left() + actuelle.width(),
                         actuelle.top() + actuelle.height()});
-  if ((positions || !normale.isEmpty()) && droite > gauche)
-    fenetre_->move(SurUnEcran(QRect(gauche, haut, droite - gauche, std::max(bas - haut, 1))));
+  // The edges are 32-bit, their differences are not. The layout sizes the
+  // window afresh: a stored size larger than the window's own says nothing
+  // of where the window will show.
+  const std::int64_t largeur = std::int64_t{droite} - gauche;
+  const std::int64_t hauteur = std::int64_t{bas} - haut;
+  if ((positions || !normale.isEmpty()) && largeur > 0) {
+    const auto taille = [](std::int64_t stockee, int propre) {
+      return static_cast<int>(std::max<std::int64_t>(1, std::min<std::int64_t>(stockee, propre)));
+    };
+    fenetre_->move(SurUnEcran(
+        QRect(gauche, haut, taille(largeur, actuelle.width()), taille(hauteur, actuelle.height()))));
+  }
   return EntierOuZero(Lit(profil, QStringLiteral("ShowCmd"), QStringLiteral("0")));
 }
 
@@ -227,12 +278,23 @@ void TFormStorage::FormDestroy() {
   Sauve();
 }
 
+// The file is read again: another program may have changed it meanwhile.
 void TFormStorage::Sauve() {
-  Profil profil = ProfilDe(IniFileName);
-  SauvePlacement(profil);
-  Ecrit(profil, QStringLiteral("Visible"), QStringLiteral("1"));
-  SauveProprietes(profil);
-  Enregistre(profil);
+  try {
+    std::optional<Profil> profil;
+    if (!illisible_) profil = ProfilDe(IniFileName);
+    if (!profil) {
+      SignaleEchec();
+      return;
+    }
+    SauvePlacement(*profil);
+    Ecrit(*profil, QStringLiteral("Visible"), QStringLiteral("1"));
+    SauveProprietes(*profil);
+    Enregistre(*profil);
+  } catch (const std::bad_alloc&) {
+    ecriture_->Abandonne();
+    SignaleEchec();
+  }
 }
 
 void TFormStorage::Ecrit(Profil& profil, const QString& cle, const QString& valeur) const {
@@ -240,7 +302,7 @@ void TFormStorage::Ecrit(Profil& profil, const QString& cle, const QString& vale
 }
 
 void TFormStorage::SauvePlacement(Profil& profil) const {
-  const QString taille = TailleEcran(*fenetre_);
+  const QString taille = TailleEcran();
   const int etat = fenetre_->isMinimized() ? Minimise : fenetre_->isMaximized() ? Maximise : Normal;
   const QString normale = Rectangle(RectangleNormal());
   Ecrit(profil, QStringLiteral("Flags"), AucunDrapeau);
@@ -264,6 +326,10 @@ void TFormStorage::Enregistre(const Profil& profil) {
       ecriture_->Remplace())
     return;
   ecriture_->Abandonne();
+  SignaleEchec();
+}
+
+void TFormStorage::SignaleEchec() {
   dialogues_->Erreur(QStringLiteral("Ne peut écrire dans ") +
                      QFileInfo(IniFileName).absoluteFilePath() + QStringLiteral("."));
 }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,10 @@ class QWidget;
 class Dialogues;
 class EcritureFichier;
 class Profil;
+
+// A settings file has no reason to be large: a larger one is not read, and
+// not replaced either.
+inline constexpr std::size_t TailleMaximaleIni = 1024 * 1024;
 
 class TFormStorage : public QObject {
   Q_OBJECT
@@ -47,6 +52,7 @@ private:
   void SauvePlacement(Profil& profil) const;
   void SauveProprietes(Profil& profil) const;
   void Enregistre(const Profil& profil);
+  void SignaleEchec();
   QString Lit(const Profil& profil, const QString& cle, const QString& defaut) const;
   QString LitSelonEcran(const Profil& profil, const QString& cle) const;
   void Ecrit(Profil& profil, const QString& cle, const QString& valeur) const;
@@ -58,5 +64,6 @@ private:
   std::unique_ptr<EcritureFichier> ecriture_;
   bool montree_ = false;
   bool sauvee_ = false;
+  bool illisible_ = false;  // the file was there but could not be read whole
   QRect normale_;  // the outer rectangle last seen in the normal state
 };

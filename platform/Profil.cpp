@@ -1,8 +1,6 @@
 #include "Profil.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <optional>
 
 namespace {
 
@@ -78,82 +76,86 @@ Profil::Profil(std::string_view octets) {
     entete_ = MarqueUtf8;
     octets.remove_prefix(MarqueUtf8.size());
   }
-  while (!octets.empty()) {
-    const auto saut = octets.find('\n');
-    if (saut == std::string_view::npos) {
-      lignes_.push_back({std::string(octets), std::string()});
-      break;
-    }
-    const auto finTexte = saut > 0 && octets[saut - 1] == '\r' ? saut - 1 : saut;
-    lignes_.push_back({std::string(octets.substr(0, finTexte)),
-                       std::string(octets.substr(finTexte, saut + 1 - finTexte))});
-    if (finDeLigne_.empty()) finDeLigne_ = lignes_.back().fin;
-    octets.remove_prefix(saut + 1);
-  }
-  if (finDeLigne_.empty()) finDeLigne_ = "\n";
+  texte_ = octets;
+  const auto saut = texte_.find('\n');
+  finDeLigne_ = saut != std::string::npos && saut > 0 && texte_[saut - 1] == '\r' ? "\r\n" : "\n";
 }
 
 std::string Profil::Lit(std::string_view section, std::string_view cle,
                         std::string_view defaut) const {
-  const Indice s = Section(section);
-  const Indice k = s == Absent ? Absent : Cle(s, cle);
-  if (k == Absent) return std::string(defaut);
-  const std::string& texte = lignes_[k].texte;
+  const auto s = Section(section);
+  const auto k = s ? Cle(*s, cle) : std::nullopt;
+  if (!k) return std::string(defaut);
+  const std::string_view texte = Texte(*k);
   const Entree entree = *EntreeDe(texte);
-  return texte.substr(entree.debutValeur, entree.finValeur - entree.debutValeur);
+  return std::string(texte.substr(entree.debutValeur, entree.finValeur - entree.debutValeur));
 }
 
 void Profil::Ecrit(std::string_view section, std::string_view cle, std::string_view valeur) {
-  std::string ligne = std::string(cle) + "=" + std::string(valeur);
-  const Indice s = Section(section);
-  if (s == Absent) {
-    Insere(lignes_.size(), "[" + std::string(section) + "]");
-    Insere(lignes_.size(), std::move(ligne));
+  const std::string ligne = std::string(cle) + "=" + std::string(valeur);
+  const auto s = Section(section);
+  if (!s) {
+    Insere(texte_.size(), "[" + std::string(section) + "]");
+    Insere(texte_.size(), ligne);
     return;
   }
-  const Indice k = Cle(s, cle);
-  if (k == Absent) {
-    Insere(FinDeSection(s), std::move(ligne));
+  const auto k = Cle(*s, cle);
+  if (!k) {
+    Insere(FinDeSection(*s), ligne);
     return;
   }
-  std::string& texte = lignes_[k].texte;
-  const Entree entree = *EntreeDe(texte);
-  texte.replace(entree.debutValeur, entree.finValeur - entree.debutValeur, valeur);
+  const Entree entree = *EntreeDe(Texte(*k));
+  texte_.replace(k->debut + entree.debutValeur, entree.finValeur - entree.debutValeur, valeur);
 }
 
 std::string Profil::Octets() const {
-  std::string octets = entete_;
-  for (const Ligne& ligne : lignes_) octets += ligne.texte + ligne.fin;
-  return octets;
+  return entete_ + texte_;
 }
 
-Profil::Indice Profil::Section(std::string_view nom) const {
-  for (Indice i = 0; i < lignes_.size(); ++i) {
-    const auto trouve = NomDeSection(lignes_[i].texte);
-    if (trouve && MemeNom(*trouve, nom)) return i;
-  }
-  return Absent;
+std::optional<Profil::Ligne> Profil::LigneA(std::string::size_type debut) const {
+  if (debut >= texte_.size()) return std::nullopt;
+  const auto saut = texte_.find('\n', debut);
+  if (saut == std::string::npos) return Ligne{debut, texte_.size(), texte_.size()};
+  const auto finTexte = saut > debut && texte_[saut - 1] == '\r' ? saut - 1 : saut;
+  return Ligne{debut, finTexte, saut + 1};
 }
 
-Profil::Indice Profil::Cle(Indice section, std::string_view nom) const {
-  for (Indice i = section + 1; i < lignes_.size() && !NomDeSection(lignes_[i].texte); ++i) {
-    const auto entree = EntreeDe(lignes_[i].texte);
-    if (entree && MemeNom(entree->nom, nom)) return i;
+std::string_view Profil::Texte(const Ligne& ligne) const {
+  return std::string_view(texte_).substr(ligne.debut, ligne.finTexte - ligne.debut);
+}
+
+std::optional<Profil::Ligne> Profil::Section(std::string_view nom) const {
+  for (auto ligne = LigneA(0); ligne; ligne = LigneA(ligne->suivante)) {
+    const auto trouve = NomDeSection(Texte(*ligne));
+    if (trouve && MemeNom(*trouve, nom)) return ligne;
   }
-  return Absent;
+  return std::nullopt;
+}
+
+std::optional<Profil::Ligne> Profil::Cle(const Ligne& section, std::string_view nom) const {
+  for (auto ligne = LigneA(section.suivante); ligne && !NomDeSection(Texte(*ligne));
+       ligne = LigneA(ligne->suivante)) {
+    const auto entree = EntreeDe(Texte(*ligne));
+    if (entree && MemeNom(entree->nom, nom)) return ligne;
+  }
+  return std::nullopt;
 }
 
 // Just after the section's last line that is not blank: blank lines before
 // the next section stay where they are.
-Profil::Indice Profil::FinDeSection(Indice section) const {
-  Indice apres = section + 1;
-  for (Indice i = section + 1; i < lignes_.size() && !NomDeSection(lignes_[i].texte); ++i)
-    if (!EstBlanche(lignes_[i].texte)) apres = i + 1;
+std::string::size_type Profil::FinDeSection(const Ligne& section) const {
+  auto apres = section.suivante;
+  for (auto ligne = LigneA(section.suivante); ligne && !NomDeSection(Texte(*ligne));
+       ligne = LigneA(ligne->suivante))
+    if (!EstBlanche(Texte(*ligne))) apres = ligne->suivante;
   return apres;
 }
 
-void Profil::Insere(Indice position, std::string texte) {
-  if (position > 0 && lignes_[position - 1].fin.empty()) lignes_[position - 1].fin = finDeLigne_;
-  lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(position),
-                 Ligne{std::move(texte), finDeLigne_});
+// A line inserted after a last line without a line end gives that one the
+// file's own first.
+void Profil::Insere(std::string::size_type position, const std::string& texte) {
+  std::string insertion = texte + finDeLigne_;
+  if (position > 0 && position == texte_.size() && texte_.back() != '\n')
+    insertion.insert(0, finDeLigne_);
+  texte_.insert(position, insertion);
 }

@@ -3,9 +3,9 @@
 // change; everything else goes back out byte for byte.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class Profil {
 public:
@@ -23,19 +23,24 @@ public:
   std::string Octets() const;
 
 private:
+  // A line of texte_: its text from debut to finTexte, its line end (none,
+  // "\n" or "\r\n") up to suivante, where the next line starts. Lines are
+  // found afresh at every call, so that the profile holds nothing but the
+  // file's bytes: a large file costs its size, not a record per line.
   struct Ligne {
-    std::string texte;  // without its line end
-    std::string fin;    // "\r\n", "\n", or empty for a last line without one
+    std::string::size_type debut;
+    std::string::size_type finTexte;
+    std::string::size_type suivante;
   };
-  using Indice = std::vector<Ligne>::size_type;
-  static constexpr Indice Absent = static_cast<Indice>(-1);
 
-  Indice Section(std::string_view nom) const;
-  Indice Cle(Indice section, std::string_view nom) const;
-  Indice FinDeSection(Indice section) const;
-  void Insere(Indice position, std::string texte);
+  std::optional<Ligne> LigneA(std::string::size_type debut) const;
+  std::string_view Texte(const Ligne& ligne) const;
+  std::optional<Ligne> Section(std::string_view nom) const;
+  std::optional<Ligne> Cle(const Ligne& section, std::string_view nom) const;
+  std::string::size_type FinDeSection(const Ligne& section) const;
+  void Insere(std::string::size_type position, const std::string& texte);
 
   std::string entete_;  // a UTF-8 byte order mark, kept but not part of the first line
-  std::vector<Ligne> lignes_;
+  std::string texte_;
   std::string finDeLigne_;  // the file's own style, for the lines we add
 };

@@ -20,6 +20,12 @@ void Gestionnaire(int signal) {
 
 const int SignauxSuivis[] = {SIGTERM, SIGHUP, SIGINT};
 
+volatile std::sig_atomic_t codeDeSortie = 0;
+
+void SortieImmediate(int) {
+  ::_exit(codeDeSortie);
+}
+
 }  // namespace
 
 SignauxArret::SignauxArret(std::function<void()> surSignal, QObject* parent)
@@ -47,4 +53,12 @@ void SignauxArret::Lit() {
   while (::read(tube[1], octets, sizeof octets) > 0) {
   }
   surSignal_();
+}
+
+void TermineAuxSignaux(int code) {
+  codeDeSortie = code;
+  struct sigaction action {};
+  action.sa_handler = SortieImmediate;
+  sigemptyset(&action.sa_mask);
+  for (int signal : SignauxSuivis) ::sigaction(signal, &action, nullptr);
 }

@@ -20,3 +20,8 @@ private:
   std::function<void()> surSignal_;
   QSocketNotifier* notificateur_ = nullptr;
 };
+
+// From now on SIGTERM, SIGHUP and SIGINT end the process at once with
+// status code: called when the exit sequence starts, since nothing is left
+// to save and a box it shows must not hold up a logout.
+void TermineAuxSignaux(int code);

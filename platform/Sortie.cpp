@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "SignauxArret.h"
+
 void SortieProcessus::Ajoute(std::function<void()> procedure) {
   procedures_.push_back(std::move(procedure));
 }
@@ -12,6 +14,7 @@ void SortieProcessus::Halt(int code) {
   // event loop going) ends the process at once: the windows are going anyway.
   if (!enCours_) {
     enCours_ = true;
+    TermineAuxSignaux(code);
     for (auto& procedure : procedures_) procedure();
   }
   std::fflush(nullptr);

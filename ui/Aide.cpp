@@ -198,5 +198,8 @@ void TForm2::keyPressEvent(QKeyEvent* evenement) {
   // Escape has already closed the window through the key preview: the
   // dialog's own handling would close it a second time.
   if (CodeVirtuel(evenement->key()) == Echap) return;
+  // Enter belongs to the focused control: the OK button presses itself, the
+  // read-only text does nothing with it. The dialog would press OK for both.
+  if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) return;
   QDialog::keyPressEvent(evenement);
 }

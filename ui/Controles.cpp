@@ -163,10 +163,17 @@ void TRadioGroup::SetItemIndex(int index) {
   Selectionne(-1);
 }
 
+void TRadioGroup::RemetItemIndex(int index) {
+  silencieux_ = true;
+  SetItemIndex(index);
+  silencieux_ = false;
+}
+
 void TRadioGroup::Selectionne(int index) {
   if (index == index_) return;
+  precedent_ = index_;
   index_ = index;
-  emit Click();
+  if (!silencieux_) emit Click();
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {}

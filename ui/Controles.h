@@ -109,6 +109,10 @@ public:
   int ItemIndex() const { return index_; }
   // Brought into -1..count-1; -1 selects no item.
   void SetItemIndex(int index);
+  // The same, without raising Click: puts back an item that did not stand.
+  void RemetItemIndex(int index);
+  // The item selected before the last change.
+  int ItemPrecedent() const { return precedent_; }
   QAbstractButton* Item(int index) const { return groupe_.button(index); }
 
 signals:
@@ -119,6 +123,8 @@ private:
 
   QButtonGroup groupe_;
   int index_ = -1;
+  int precedent_ = -1;
+  bool silencieux_ = false;
 };
 
 // A number field with arrows. Value reads the text, 1 when it is not a whole

@@ -297,6 +297,9 @@ void TForm1::Melange() {
 }
 
 void TForm1::melangerClick() {
+  // Disabling the focused button sends the focus on to the size group, where
+  // the next arrow key would ask to erase the game: it comes back after.
+  const bool avaitLeFocus = melanger->hasFocus();
   melanger->setEnabled(false);
   {
     CurseurSablier sablier;
@@ -319,6 +322,7 @@ void TForm1::melangerClick() {
     if (!Timer1->isActive()) Timer1->start();  // a running clock keeps its phase
   }
   melanger->setEnabled(true);
+  if (avaitLeFocus) melanger->setFocus();
 }
 
 void TForm1::Image_0Click(TPanel* sender) {
@@ -359,8 +363,13 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::RadioGroup1Click() {
-  if (etat.Demarrage || melangeEnCours_) return;
-  if (!env_.dialogues->Confirme(TexteConfirmation)) return;
+  if (etat.Demarrage) return;
+  // Until a change is confirmed the group shows the board on show: so does
+  // a quit that comes while the question is open.
+  const int demande = RadioGroup1->ItemIndex();
+  RadioGroup1->RemetItemIndex(RadioGroup1->ItemPrecedent());
+  if (melangeEnCours_ || !env_.dialogues->Confirme(TexteConfirmation)) return;
+  RadioGroup1->RemetItemIndex(demande);
   CurseurSablier sablier;
   Efface_Cadre();
   damier.Fixe_Dimensions(CoteDesItems[RadioGroup1->ItemIndex()]);

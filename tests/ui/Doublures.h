@@ -21,6 +21,7 @@ public:
   int bips = 0;
   std::deque<bool> reponses;  // answers to the confirmations; none left means "&Non"
   std::function<void()> pendantMessage;  // runs while a box is "open"
+  std::function<void()> pendantQuestion;  // runs while a confirmation is "open"
 
   void ShowMessage(const QString& texte) override {
     messages << texte;
@@ -28,6 +29,7 @@ public:
   }
   bool Confirme(const QString& texte) override {
     questions << texte;
+    if (pendantQuestion) pendantQuestion();
     if (reponses.empty()) return false;
     const bool oui = reponses.front();
     reponses.pop_front();

@@ -315,21 +315,45 @@ TEST(AideFermeture, EscapeClosesWhateverTheModifiersAndTheFocus) {
   }
 }
 
-TEST(AideFermeture, OkAndEnterCloseWithOk) {
+// Enter belongs to the focused control: OK presses itself, the read-only
+// text does nothing with it.
+TEST(AideFermeture, OkAndEnterOnOkCloseWithOkEnterInTheTextDoesNothing) {
   BancAide banc;
-  const std::function<void(TForm2&)> gestes[] = {
-      [](TForm2& d) { d.BtnOk->click(); },
-      [](TForm2& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); },
-      [](TForm2& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Enter, Qt::KeypadModifier); },
+  const struct {
+    const char* nom;
+    std::function<void(TForm2&)> geste;
+    bool ferme;
+  } cas[] = {
+      {"a click on OK", [](TForm2& d) { d.BtnOk->click(); }, true},
+      {"Enter on OK", [](TForm2& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }, true},
+      {"keypad Enter on OK",
+       [](TForm2& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Enter, Qt::KeypadModifier); }, true},
+      {"Enter in the text",
+       [](TForm2& d) {
+         d.MoAide->setFocus();
+         QTest::keyClick(d.MoAide, Qt::Key_Return);
+       },
+       false},
+      {"keypad Enter in the text",
+       [](TForm2& d) {
+         d.MoAide->setFocus();
+         QTest::keyClick(d.MoAide, Qt::Key_Enter, Qt::KeypadModifier);
+       },
+       false},
   };
-  for (const auto& geste : gestes) {
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
     bool fermee = false;
     PendantLesModaux([&] { banc.form->BtnaideClick(); }, [&](QDialog*) {
-      geste(*banc.aide);
+      const QString texte = banc.aide->MoAide->toPlainText();
+      c.geste(*banc.aide);
       fermee = !banc.aide->isVisible();
+      EXPECT_EQ(banc.aide->MoAide->toPlainText(), texte);
     });
-    EXPECT_TRUE(fermee);
-    EXPECT_EQ(banc.aide->result(), QDialog::Accepted);
+    EXPECT_EQ(fermee, c.ferme);
+    if (c.ferme) {
+      EXPECT_EQ(banc.aide->result(), QDialog::Accepted);
+    }
   }
 }
 

@@ -104,6 +104,28 @@ TEST(Melanger, LocksTheControlsBeforeTheWalk) {
   });
 }
 
+// Disabling the focused button during the walk moves the focus on; it must
+// not stay on the size group, where an arrow key asks to erase the game.
+TEST(Melanger, AClickWithTheMouseLeavesTheFocusOnTheButton) {
+  Banc banc;
+  TForm1& f = banc.Montre();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  for (int fois = 0; fois < 2; ++fois) {
+    QTest::mouseClick(f.melanger, Qt::LeftButton);
+    EXPECT_TRUE(f.etat.Partie_En_Cours) << fois;
+    ASSERT_EQ(QApplication::focusWidget(), f.melanger) << fois;
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(banc.dialogues.questions.isEmpty());
+  EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
+
+  // A shuffle started while another control has the focus leaves it there.
+  f.Quitter->setFocus();
+  f.melangerClick();
+  EXPECT_EQ(QApplication::focusWidget(), f.Quitter);
+}
+
 TEST(Melanger, ARunningClockKeepsItsPhase) {
   Banc banc;
   TForm1& f = banc.Montre();
@@ -147,6 +169,7 @@ TEST(Melanger, InputDuringTheWalkLeavesTheNewGameConsistent) {
     VerifieNouvellePartie(f);
     EXPECT_EQ(f.damier.NbPieces, 16);
     EXPECT_EQ(f.RadioGroup1->Tag, 4);
+    EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0) << "the item of the board on show";
     EXPECT_TRUE(banc.dialogues.messages.isEmpty());
     EXPECT_TRUE(banc.dialogues.questions.isEmpty());
   }

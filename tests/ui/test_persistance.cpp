@@ -2,13 +2,20 @@
 // the window saves, and how a save that cannot write fails.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
+#include <csignal>
+#include <functional>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include "Doublures.h"
@@ -218,17 +225,26 @@ TEST(Persistance, AnEntryThatCannotBeFoundIsPassedOver) {
 }
 
 // Modes that Qt's permission flags would not carry over as they are: the
-// set-group-id bit; for root, who may write anyway, no write bit for the owner.
-TEST(Persistance, TheFileKeepsItsMode) {
+// set-group-id bit; for root, who may write anyway, no write bit for the
+// owner. Root saving another user's file leaves it that user's.
+TEST(Persistance, TheFileKeepsItsModeOwnerAndGroup) {
   const bool root = geteuid() == 0;
+  const uid_t proprietaire = root ? 65534 : geteuid();
+  const gid_t groupe = root ? 65534 : getegid();
   for (const unsigned mode : {0604u, 02664u, root ? 0444u : 0640u}) {
     Banc banc;
     EcritIni(banc, "[TForm1]\n");
-    ASSERT_EQ(chmod(QFile::encodeName(CheminIni(banc)).constData(), mode), 0);
+    const QByteArray chemin = QFile::encodeName(CheminIni(banc));
+    ASSERT_EQ(chown(chemin.constData(), proprietaire, groupe), 0);
+    ASSERT_EQ(chmod(chemin.constData(), mode), 0);
     banc.Montre();
     banc.form.reset();
     EXPECT_EQ(Valeur(banc, "Visible"), "1") << std::oct << mode;
     EXPECT_EQ(Mode(CheminIni(banc)), mode) << std::oct << mode;
+    struct stat etat;
+    ASSERT_EQ(stat(chemin.constData(), &etat), 0);
+    EXPECT_EQ(etat.st_uid, proprietaire) << std::oct << mode;
+    EXPECT_EQ(etat.st_gid, groupe) << std::oct << mode;
   }
 }
 
@@ -257,7 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"NormPos=x,50,420,390\n", {0, 50}},
         Placement{"NormPos=-100,-10,220,330\n", {-100, -10}},
         Placement{"NormPos=100,50,100,390\n", {0, 0}},
-        Placement{"NormPos=600,50,504\n", {0, 0}}));
+        Placement{"NormPos=600,50,504\n", {0, 0}},
+        // Widths and heights beyond 32 bits; the place is shown as any other.
+        Placement{"NormPos=-2000000000,0,2000000000,10\n", {0, 0}},
+        Placement{"NormPos=100,-2147483648,420,2147483647\n", {100, 0}},
+        Placement{"NormPos=2147483647,0,-2147483648,10\n", {0, 0}}));
 
 TEST(Persistance, APlaceOutsideEveryScreenComesOntoThePrimaryOne) {
   const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
@@ -304,13 +324,38 @@ TEST(Persistance, ShowCmdSetsTheStateAndTheSaveReportsIt) {
 }
 
 // The real steps, one of which fails: a half-written temporary file at the
-// write step, a complete one at the rename.
-enum class Etape { Ouverture, Ecriture, Remplacement };
+// write step, a complete one at the rename. A full disk is the real write
+// refused by the system half-way, past a file size limit.
+enum class Etape { Ouverture, Ecriture, Remplacement, DisquePlein };
+
+// Files may not grow past `octets` while it lives; the signal that would
+// end the process is ignored, so that the write fails instead.
+class LimiteDeTaille {
+public:
+  explicit LimiteDeTaille(rlim_t octets) {
+    getrlimit(RLIMIT_FSIZE, &avant_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = avant_;
+    limite.rlim_cur = octets;
+    setrlimit(RLIMIT_FSIZE, &limite);
+  }
+  ~LimiteDeTaille() {
+    setrlimit(RLIMIT_FSIZE, &avant_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  LimiteDeTaille(const LimiteDeTaille&) = delete;
+  LimiteDeTaille& operator=(const LimiteDeTaille&) = delete;
+
+private:
+  rlimit avant_{};
+  void (*signal_)(int);
+};
 
 class EcritureQuiEchoue final : public EcritureFichier {
 public:
   explicit EcritureQuiEchoue(Etape etape) : etape_(etape) {}
   bool Ouvre(const QString& chemin) override {
+    if (etape_ == Etape::DisquePlein) limite_.emplace(PlaceLibre);
     return etape_ != Etape::Ouverture && vraie_.Ouvre(chemin);
   }
   bool Ecrit(const QByteArray& octets) override {
@@ -319,15 +364,21 @@ public:
     return false;
   }
   bool Remplace() override { return etape_ != Etape::Remplacement && vraie_.Remplace(); }
-  void Abandonne() override { vraie_.Abandonne(); }
+  void Abandonne() override {
+    vraie_.Abandonne();
+    limite_.reset();
+  }
 
 private:
+  static constexpr rlim_t PlaceLibre = 64;  // less than a save writes
   Etape etape_;
   EcritureAtomique vraie_;
+  std::optional<LimiteDeTaille> limite_;
 };
 
 TEST(Persistance, AFailedStepKeepsTheOldFileAndIsToldOnce) {
-  for (const Etape etape : {Etape::Ouverture, Etape::Ecriture, Etape::Remplacement}) {
+  for (const Etape etape :
+       {Etape::Ouverture, Etape::Ecriture, Etape::Remplacement, Etape::DisquePlein}) {
     Banc banc;
     EcritIni(banc, "[TForm1]\r\nRadioGroup1_Tag=6\r\n; ancien\r\n");
     banc.form->FormStorage1->UtiliseEcriture(std::make_unique<EcritureQuiEchoue>(etape));
@@ -339,6 +390,95 @@ TEST(Persistance, AFailedStepKeepsTheOldFileAndIsToldOnce) {
     EXPECT_EQ(banc.dialogues.erreurs, QStringList{MessageErreur(banc)}) << numero;
     EXPECT_EQ(LitIni(banc), "[TForm1]\r\nRadioGroup1_Tag=6\r\n; ancien\r\n") << numero;
   }
+}
+
+// Until a change of size stands, the group shows the board on show, and a
+// quit meanwhile stores that.
+TEST(Persistance, AQuitWhileTheSizeQuestionIsOpenStoresTheItemOfTheBoardOnShow) {
+  Banc banc;
+  TForm1& f = banc.Montre();
+  int itemPendantLaQuestion = -2;
+  banc.dialogues.pendantQuestion = [&] {
+    itemPendantLaQuestion = f.RadioGroup1->ItemIndex();
+    f.FormStorage1->FormDestroy();  // what the exit sequence does
+  };
+  f.RadioGroup1->Item(2)->click();
+  EXPECT_EQ(itemPendantLaQuestion, 0);
+  EXPECT_EQ(Valeur(banc, "RadioGroup1_ItemIndex"), "0");
+  EXPECT_EQ(Valeur(banc, "RadioGroup1_Tag"), "4");
+}
+
+// What a settings file that cannot be read whole is put in place of.
+struct Illisible {
+  const char* nom;
+  std::function<void(const QByteArray& chemin)> prepare;
+};
+
+// Which file stands at a path, and as it was last written.
+std::string Empreinte(const QByteArray& chemin) {
+  struct stat etat;
+  if (lstat(chemin.constData(), &etat) != 0) return "absent";
+  return std::to_string(etat.st_ino) + " " + std::to_string(etat.st_mode) + " " +
+         std::to_string(etat.st_size) + " " + std::to_string(etat.st_mtim.tv_sec) + "." +
+         std::to_string(etat.st_mtim.tv_nsec);
+}
+
+// The design values stand, the file is neither replaced nor written, and
+// the quit tells the player.
+void VerifieIllisible(const Illisible& cas) {
+  SCOPED_TRACE(cas.nom);
+  Banc banc;
+  const QByteArray chemin = QFile::encodeName(CheminIni(banc));
+  cas.prepare(chemin);
+  const std::string avant = Empreinte(chemin);
+  TForm1& f = banc.Montre();
+  EXPECT_EQ(f.damier.Cote, 4);
+  EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
+  EXPECT_EQ(f.vtemps->Value(), 3);
+  f.vtemps->setValue(20);
+  banc.form.reset();
+  EXPECT_EQ(banc.dialogues.erreurs, QStringList{MessageErreur(banc)});
+  EXPECT_EQ(Empreinte(chemin), avant);
+  QStringList autres = QDir(banc.dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  autres.removeAll(QStringLiteral("vrillonet.ini"));
+  EXPECT_TRUE(autres.isEmpty()) << autres.join(' ').toStdString();
+}
+
+const QByteArray Reglages = "[TForm1]\nRadioGroup1_Tag=8\nvtemps_Value=12\n";
+
+// Settings followed by comment lines, `taille` bytes in all.
+void EcritGrosFichier(const QByteArray& chemin, std::size_t taille) {
+  QByteArray octets = Reglages;
+  while (static_cast<std::size_t>(octets.size()) < taille) octets += "; commentaire\n";
+  octets.truncate(static_cast<qsizetype>(taille));
+  QFile fichier(QFile::decodeName(chemin));
+  ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+  ASSERT_EQ(fichier.write(octets), octets.size());
+}
+
+const Illisible FifoALaPlace{"a FIFO", [](const QByteArray& chemin) {
+                               ASSERT_EQ(mkfifo(chemin.constData(), 0644), 0);
+                             }};
+
+TEST(Persistance, AnythingButARegularFileOfSensibleSizeIsNeitherUsedNorReplaced) {
+  const Illisible cas[] = {
+      FifoALaPlace,
+      {"a folder", [](const QByteArray& chemin) { ASSERT_EQ(mkdir(chemin.constData(), 0755), 0); }},
+      {"a link to a device",
+       [](const QByteArray& chemin) { ASSERT_EQ(symlink("/dev/zero", chemin.constData()), 0); }},
+      {"a file past the size limit",
+       [](const QByteArray& chemin) { EcritGrosFichier(chemin, TailleMaximaleIni + 1); }},
+  };
+  for (const Illisible& c : cas) VerifieIllisible(c);
+}
+
+TEST(Persistance, AFileUpToTheSizeLimitIsRead) {
+  Banc banc;
+  EcritGrosFichier(QFile::encodeName(CheminIni(banc)), TailleMaximaleIni);
+  EXPECT_EQ(banc.Montre().vtemps->Value(), 12);
+  banc.form.reset();
+  EXPECT_TRUE(banc.dialogues.erreurs.isEmpty());
+  EXPECT_TRUE(LitIni(banc).startsWith(Reglages));
 }
 
 // Root writes anywhere: ctest runs these as an unprivileged user
@@ -375,6 +515,52 @@ TEST_F(SansPrivilege, AReadOnlyFolderTakesNoFile) {
     EXPECT_EQ(Fichiers(banc), existant ? QStringList{"vrillonet.ini"} : QStringList()) << existant;
     QFile::setPermissions(banc.dossier.path(), lectureSeule | QFile::WriteOwner);
   }
+}
+
+TEST_F(SansPrivilege, AFileThatCannotBeReadIsNeitherUsedNorReplaced) {
+  const Illisible cas[] = {
+      {"a file that may be written but not read",
+       [](const QByteArray& chemin) {
+         EcritGrosFichier(chemin, static_cast<std::size_t>(Reglages.size()));
+         ASSERT_EQ(chmod(chemin.constData(), 0200), 0);
+       }},
+      FifoALaPlace,
+  };
+  for (const Illisible& c : cas) VerifieIllisible(c);
+}
+
+// Qt's offscreen platform with a screen configuration of two monitors side
+// by side: ctest runs these as ui_deux_ecrans.
+class DeuxEcrans : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "run through ctest's ui_deux_ecrans";
+  }
+};
+
+// The place of a window moved to the second monitor is stored under the
+// primary screen's size, which the next run reads.
+TEST_F(DeuxEcrans, APlaceOnTheSecondScreenComesBackAtTheNextRun) {
+  QScreen* second = QGuiApplication::screens().at(1);
+  ASSERT_NE(second, QGuiApplication::primaryScreen());
+  Banc premier;
+  EcritIni(premier, "[TForm1]\nNormPos" + TailleEcran() + "=100,100,430,460\n");
+  TForm1& f = premier.Montre();
+  ASSERT_EQ(f.pos(), QPoint(100, 100));
+  const QPoint ailleurs = second->geometry().topLeft() + QPoint(120, 60);
+  f.move(ailleurs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.screen() == second; }, 2000)) << "the window is not on B";
+  premier.form.reset();
+  const std::string place = std::to_string(ailleurs.x()) + "," + std::to_string(ailleurs.y()) + ",";
+  EXPECT_EQ(Valeur(premier, ("NormPos" + TailleEcran()).constData()).substr(0, place.size()), place);
+  const QSize taille = second->geometry().size();
+  const QByteArray cleDuSecond = "NormPos(" + QByteArray::number(taille.width()) + "x" +
+                                 QByteArray::number(taille.height()) + ")";
+  EXPECT_EQ(Valeur(premier, cleDuSecond.constData()), "absente");
+
+  Banc suivant;
+  EcritIni(suivant, LitIni(premier));
+  EXPECT_EQ(suivant.Montre().pos(), ailleurs);
 }
 
 }  // namespace

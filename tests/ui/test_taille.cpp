@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "Doublures.h"
 #include "Plateau.h"
@@ -67,35 +68,52 @@ TEST(Taille, LayoutUsesTheScoreOnShowBeforeItsReset) {
   EXPECT_EQ(f.Lscore->Caption(), "0");
 }
 
-TEST(Taille, DeclinedChangeKeepsEverythingButTheSelectedItem) {
-  Banc banc;
-  PartieEnCours(banc);
-  TForm1& f = *banc.form;
-  const QString plateau = TexteDuPlateau(f);
-  banc.dialogues.reponses = {false};
-  f.RadioGroup1->Item(3)->click();
+// "&Non", Escape and closing the box all answer no (see the real box's test).
+TEST(Taille, DeclinedChangeKeepsEverythingAndPutsTheItemBack) {
+  const struct {
+    const char* nom;
+    std::function<void(TForm1&)> choix;
+  } cas[] = {
+      {"a click", [](TForm1& f) { f.RadioGroup1->Item(3)->click(); }},
+      {"an arrow key", [](TForm1& f) {
+         f.RadioGroup1->Item(0)->setFocus();
+         QTest::keyClick(f.RadioGroup1->Item(0), Qt::Key_Down);
+       }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Banc banc;
+    PartieEnCours(banc);
+    TForm1& f = *banc.form;
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QString plateau = TexteDuPlateau(f);
+    banc.dialogues.reponses = {false};
+    c.choix(f);
 
-  EXPECT_EQ(banc.dialogues.questions.size(), 1);
-  EXPECT_EQ(f.RadioGroup1->ItemIndex(), 3);
-  EXPECT_EQ(f.RadioGroup1->Tag, 4);
-  EXPECT_EQ(f.damier.Cote, 4);
-  EXPECT_EQ(TexteDuPlateau(f), plateau);
-  EXPECT_TRUE(f.etat.Partie_En_Cours);
-  EXPECT_TRUE(f.Timer1->isActive());
-  EXPECT_FALSE(f.vtemps->isEnabled());
-  EXPECT_EQ(f.Lscore->Caption(), "12");
-  banc.seconde = 6;
-  f.Timer1Timer();
-  EXPECT_EQ(f.Ltemps->Caption(), "00:02") << "the clock went on";
+    EXPECT_EQ(banc.dialogues.questions.size(), 1) << "putting the item back asks nothing";
+    EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.RadioGroup1->Item(i)->isChecked(), i == 0) << i;
+    EXPECT_EQ(f.RadioGroup1->Tag, 4);
+    EXPECT_EQ(f.damier.Cote, 4);
+    EXPECT_EQ(TexteDuPlateau(f), plateau);
+    EXPECT_TRUE(f.etat.Partie_En_Cours);
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_FALSE(f.vtemps->isEnabled());
+    EXPECT_EQ(f.Lscore->Caption(), "12");
+    banc.seconde = 6;
+    f.Timer1Timer();
+    EXPECT_EQ(f.Ltemps->Caption(), "00:02") << "the clock went on";
 
-  // The same item again asks nothing; the matching item asks and rebuilds.
-  f.RadioGroup1->SetItemIndex(3);
-  EXPECT_EQ(banc.dialogues.questions.size(), 1);
-  banc.dialogues.reponses = {true};
-  f.RadioGroup1->SetItemIndex(0);
-  EXPECT_EQ(banc.dialogues.questions.size(), 2);
-  EXPECT_EQ(f.damier.Cote, 4);
-  EXPECT_EQ(TexteDuPlateau(f), "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 .");
+    // The item of the board asks nothing; another asks again and, on "&Oui", rebuilds.
+    f.RadioGroup1->SetItemIndex(0);
+    EXPECT_EQ(banc.dialogues.questions.size(), 1);
+    banc.dialogues.reponses = {true};
+    f.RadioGroup1->SetItemIndex(1);
+    EXPECT_EQ(banc.dialogues.questions.size(), 2);
+    EXPECT_EQ(f.damier.Cote, 6);
+    EXPECT_EQ(f.RadioGroup1->ItemIndex(), 1);
+  }
 }
 
 TEST(Taille, KeyboardSelectionAsksToo) {

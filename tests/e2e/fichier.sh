@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The real program in Xvfb against settings files it cannot use: a full disk
+# (a small tmpfs), a file it may write but not read and a FIFO in the file's
+# place (as an unprivileged user, since root reads anything). The old file
+# must stay as it was, the quit must show the error box and end with status
+# 0, and a termination signal while the box is up must end it at once.
+source "$(dirname "$0")/lib.sh"
+
+NOBODY=65534
+PLEIN=$(mktemp -d)
+# The tmpfs goes before the helpers' own cleaning up.
+nettoyage_commun=""
+eval "$(trap -p EXIT | sed -E 's/^trap -- /nettoyage_commun=/; s/ EXIT$//')"
+trap 'umount "$PLEIN" 2>/dev/null || true; rmdir "$PLEIN" 2>/dev/null || true; '"$nettoyage_commun" EXIT
+
+REGLAGES='[TForm1]
+RadioGroup1_Tag=8
+RadioGroup1_ItemIndex=2
+vtemps_Value=25
+; le joueur garde ses notes ici
+'
+
+# Starts the copy of the program in folder $1, as the user $2 (root if
+# empty), and waits for its window.
+lance_dans() {
+  local dossier=$1 utilisateur=$2 prefixe=()
+  [ -n "$utilisateur" ] &&
+    prefixe=(setpriv --reuid="$utilisateur" --regid="$utilisateur" --clear-groups env HOME="$dossier")
+  (cd "$dossier" && exec "${prefixe[@]}" ./vrillonet) >"$TRAVAIL/sortie.log" 2>&1 &
+  PID_JEU=$!
+  FENETRE=$(attend_fenetre '^Vrillonet$')
+}
+
+# True when the program shows a window titled Vrillonet other than its main
+# one, which the quit has hidden: the error box.
+boite_montree() {
+  timeout 5 xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' 2>/dev/null |
+    grep -qvx "$FENETRE"
+}
+
+id_boite() {
+  timeout 5 xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' 2>/dev/null |
+    grep -vx "$FENETRE" | head -1
+}
+
+# Asks the program to quit as a logout does, and waits for the error box.
+quitte_vers_la_boite() {
+  kill -TERM "$PID_JEU"
+  attend 10 "no error box after the quit" boite_montree
+}
+
+largeur() {
+  local x y w h
+  read -r x y w h < <(geometrie "$FENETRE")
+  echo "$w"
+}
+
+# "inode mode owner size mtime" of a path, links not followed.
+empreinte() {
+  stat -c '%i %f %u:%g %s %Y.%y' "$1"
+}
+
+demarre_x
+
+# 1. A full disk: the save cannot write the new file. The box is closed
+# with Enter; the old file stays byte for byte, and no temporary file stays.
+cp "$BINAIRE" "$TRAVAIL/vrillonet"
+taille=$(( $(stat -c %s "$TRAVAIL/vrillonet") / 1024 + 200 ))
+mount -t tmpfs -o size="${taille}k" vrillonet_plein "$PLEIN" || echoue "cannot mount a tmpfs"
+cp "$TRAVAIL/vrillonet" "$PLEIN/vrillonet"
+printf '%s' "$REGLAGES" >"$PLEIN/vrillonet.ini"
+cp "$PLEIN/vrillonet.ini" "$TRAVAIL/attendu.ini"
+dd if=/dev/zero of="$PLEIN/remplissage" bs=1k 2>/dev/null || true
+[ "$(df --output=avail -k "$PLEIN" | tail -1 | tr -d ' ')" = 0 ] || echoue "the tmpfs is not full"
+lance_dans "$PLEIN" ""
+largeur_du_fichier=$(largeur)  # its 8 x 8 board
+quitte_vers_la_boite
+boite=$(id_boite)
+timeout 5 xdotool windowfocus --sync "$boite" || echoue "cannot give the box the focus"
+timeout 5 xdotool key Return
+attend_fin "$PID_JEU" 10 || echoue "exit status $? after the box on a full disk"
+PID_JEU=""
+cmp -s "$PLEIN/vrillonet.ini" "$TRAVAIL/attendu.ini" || echoue "the settings file changed on a full disk"
+restants=$(ls -A "$PLEIN" | grep -vx -e vrillonet -e vrillonet.ini -e remplissage || true)
+[ -z "$restants" ] || echoue "left on the full disk: $restants"
+umount "$PLEIN"
+
+# An unprivileged user's folder with the program, for the cases below.
+dossier() {
+  local d
+  d=$(mktemp -d -p "$TRAVAIL")
+  cp "$TRAVAIL/vrillonet" "$d/vrillonet"
+  chown -R "$NOBODY:$NOBODY" "$d"
+  chmod 755 "$TRAVAIL" "$d"
+  echo "$d"
+}
+
+# 2. A file that may be written but not read: the design's 4 x 4 board, and
+# a termination signal while the box is up ends the program within a
+# second with status 0.
+d=$(dossier)
+printf '%s' "$REGLAGES" >"$d/vrillonet.ini"
+chown "$NOBODY:$NOBODY" "$d/vrillonet.ini"
+chmod 0200 "$d/vrillonet.ini"
+avant=$(empreinte "$d/vrillonet.ini")
+lance_dans "$d" "$NOBODY"
+[ "$(largeur)" -lt "$largeur_du_fichier" ] || echoue "an unreadable file gave its 8 x 8 board"
+quitte_vers_la_boite
+kill -TERM "$PID_JEU"
+attend_fin "$PID_JEU" 1 || echoue "exit status $? after a signal while the box was up"
+PID_JEU=""
+[ "$(empreinte "$d/vrillonet.ini")" = "$avant" ] || echoue "the unreadable file was replaced"
+cmp -s "$d/vrillonet.ini" "$TRAVAIL/attendu.ini" || echoue "the unreadable file changed"
+
+# 3. A FIFO in the file's place: the window shows, the quit tells, the FIFO
+# stays. SIGINT and SIGHUP end the box as SIGTERM does.
+for signal in INT HUP; do
+  d=$(dossier)
+  mkfifo -m 0666 "$d/vrillonet.ini"
+  chown "$NOBODY:$NOBODY" "$d/vrillonet.ini"
+  avant=$(empreinte "$d/vrillonet.ini")
+  lance_dans "$d" "$NOBODY"
+  quitte_vers_la_boite
+  kill -"$signal" "$PID_JEU"
+  attend_fin "$PID_JEU" 1 || echoue "exit status $? after SIG$signal while the box was up"
+  PID_JEU=""
+  [ "$(empreinte "$d/vrillonet.ini")" = "$avant" ] || echoue "the FIFO was replaced"
+done
+echo "fichier: OK"
