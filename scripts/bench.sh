@@ -34,6 +34,7 @@ done
 
 mediane() { sort -n | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 ms() { cut -d' ' -f1 "$resultats/$1.txt" | mediane; }
+etendue() { cut -d' ' -f1 "$resultats/$1.txt" | sort -n | sed -n '1p;$p' | paste -sd' '; }
 kb() { cut -d' ' -f2 "$resultats/$1.txt" | mediane; }
 
 echo "Vrillonet benchmarks, $(date -u +%Y-%m-%d), $(nproc) cores, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)"
@@ -43,9 +44,12 @@ echo "|---|---|"
 awk -F, 'FNR > 1 && $1 !~ /^"?name/ {
   gsub(/"/, "", $1); printf "| %s | %.3f %s |\n", $1, $4, $5 }' "$resultats/regles.csv" "$resultats/fenetre.csv"
 echo
-echo "| Program, median of $tours alternating runs | Start-up to its window | Peak memory (VmHWM) |"
+echo "| Program, median of $tours alternating runs | Start-up to its window (fastest, slowest) | Peak memory (VmHWM) |"
 echo "|---|---|---|"
-ligne() { awk -v n="$1" -v t="$(ms "$2")" -v m="$(kb "$2")" 'BEGIN { printf "| %s | %.0f ms | %.1f MB |\n", n, t, m / 1024 }'; }
+ligne() {
+  awk -v n="$1" -v t="$(ms "$2")" -v e="$(etendue "$2")" -v m="$(kb "$2")" 'BEGIN {
+    split(e, x, " "); printf "| %s | %.0f ms (%.0f, %.0f) | %.1f MB |\n", n, t, x[1], x[2], m / 1024 }'
+}
 ligne Vrillonet jeu
 ligne "Qt 6 window, empty" plancher
 ligne "Qt 6 window, one label and one button" texte
