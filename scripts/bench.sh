@@ -16,8 +16,13 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/bench_fenetre --benchmark_format=csv
 # Start-up and peak memory of the game, of two floors (an empty Qt window and
 # one with a label and a button) and of a peer, Debian's GTK fifteen puzzle,
 # in one X server, taking turns so that a busy moment hits them all alike.
-dpkg -s sgt-puzzles >/dev/null 2>&1 ||
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends sgt-puzzles >/dev/null
+if ! dpkg-query -W -f='${Status}' sgt-puzzles 2>/dev/null | grep -q "install ok installed"; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get install -y -qq --no-install-recommends sgt-puzzles >/dev/null ||
+    { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends sgt-puzzles >/dev/null; }
+fi
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$resultats/affichage" 2>/dev/null &
 xvfb=$!
 until [ -s "$resultats/affichage" ]; do sleep 0.05; done
