@@ -13,22 +13,34 @@ build-bench/bench/bench_regles --benchmark_format=csv 2>/dev/null >"$resultats/r
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_fenetre --benchmark_format=csv 2>/dev/null \
   >"$resultats/fenetre.csv"
 
-# Start-up and peak memory of the game and of the floor, in one X server.
+# Start-up and peak memory of the game, of two floors (an empty Qt window and
+# one with a label and a button) and of a peer, Debian's GTK fifteen puzzle,
+# in one X server, taking turns so that a busy moment hits them all alike.
+if ! dpkg-query -W -f='${Status}' sgt-puzzles 2>/dev/null | grep -q "install ok installed"; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get install -y -qq --no-install-recommends sgt-puzzles >/dev/null ||
+    { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends sgt-puzzles >/dev/null; }
+fi
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$resultats/affichage" 2>/dev/null &
 xvfb=$!
 until [ -s "$resultats/affichage" ]; do sleep 0.05; done
 export DISPLAY=":$(cat "$resultats/affichage")"
 cp build-bench/vrillonet "$resultats/vrillonet"   # its settings file lands there
-for tour in 1 2 3 4 5 6 7; do
-  build-bench/bench/demarrage Vrillonet "$resultats/vrillonet" >>"$resultats/jeu.txt"
-  build-bench/bench/demarrage Plancher build-bench/bench/plancher >>"$resultats/plancher.txt"
+tours=9
+for _ in $(seq "$tours"); do
+  build-bench/bench/demarrage Vrillonet "$resultats/vrillonet" >>"$resultats/jeu.txt" 2>/dev/null
+  build-bench/bench/demarrage Plancher build-bench/bench/plancher >>"$resultats/plancher.txt" 2>/dev/null
+  build-bench/bench/demarrage "Plancher texte" build-bench/bench/plancher_texte \
+    >>"$resultats/texte.txt" 2>/dev/null
+  build-bench/bench/demarrage Fifteen /usr/games/sgt-fifteen >>"$resultats/fifteen.txt" 2>/dev/null
 done
 
 mediane() { sort -n | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-jeu_ms=$(cut -d' ' -f1 "$resultats/jeu.txt" | mediane)
-jeu_kb=$(cut -d' ' -f2 "$resultats/jeu.txt" | mediane)
-plancher_ms=$(cut -d' ' -f1 "$resultats/plancher.txt" | mediane)
-plancher_kb=$(cut -d' ' -f2 "$resultats/plancher.txt" | mediane)
+ms() { cut -d' ' -f1 "$resultats/$1.txt" | mediane; }
+etendue() { cut -d' ' -f1 "$resultats/$1.txt" | sort -n | sed -n '1p;$p' | paste -sd' '; }
+kb() { cut -d' ' -f2 "$resultats/$1.txt" | mediane; }
 
 echo "Vrillonet benchmarks, $(date -u +%Y-%m-%d), $(nproc) cores, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)"
 echo
@@ -36,6 +48,21 @@ echo "| Measure | Figure |"
 echo "|---|---|"
 awk -F, 'FNR > 1 && $1 !~ /^"?name/ {
   gsub(/"/, "", $1); printf "| %s | %.3f %s |\n", $1, $4, $5 }' "$resultats/regles.csv" "$resultats/fenetre.csv"
-awk -v a="$jeu_ms" -v b="$plancher_ms" -v c="$jeu_kb" -v d="$plancher_kb" 'BEGIN {
-  printf "| Start-up to the first window, median of 7 | %.0f ms (floor %.0f ms, ratio %.2f) |\n", a, b, a / b
-  printf "| Peak resident memory (VmHWM), median of 7 | %.1f MB (floor %.1f MB, ratio %.2f) |\n", c / 1024, d / 1024, c / d }'
+echo
+echo "| Program, median of $tours alternating runs | Start-up to its window (fastest, slowest) | Peak memory (VmHWM) |"
+echo "|---|---|---|"
+ligne() {
+  awk -v n="$1" -v t="$(ms "$2")" -v e="$(etendue "$2")" -v m="$(kb "$2")" 'BEGIN {
+    split(e, x, " "); printf "| %s | %.0f ms (%.0f, %.0f) | %.1f MB |\n", n, t, x[1], x[2], m / 1024 }'
+}
+ligne Vrillonet jeu
+ligne "Qt 6 window, empty" plancher
+ligne "Qt 6 window, one label and one button" texte
+ligne "sgt-fifteen (GTK 3)" fifteen
+echo
+rapport() {
+  awk -v n="$1" -v a="$(ms jeu)" -v b="$(ms "$2")" -v c="$(kb jeu)" -v d="$(kb "$2")" 'BEGIN {
+    printf "Vrillonet / %s: start-up %.2f, peak memory %.2f\n", n, a / b, c / d }'
+}
+rapport "the text window" texte
+rapport "sgt-fifteen" fifteen

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 #include "Accessibilite.h"
@@ -45,12 +46,27 @@ private:
   const TForm1& fenetre_;
 };
 
+// The hourglass, only while some window is on the screen: before the first
+// one appears nobody could see it, and setting it reads its pictures from
+// the cursor theme (2 to 3 ms at start-up).
 class CurseurSablier {
 public:
-  CurseurSablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CurseurSablier() { QApplication::restoreOverrideCursor(); }
+  CurseurSablier() : pose_(UneFenetreAffichee()) {
+    if (pose_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~CurseurSablier() {
+    if (pose_) QApplication::restoreOverrideCursor();
+  }
   CurseurSablier(const CurseurSablier&) = delete;
   CurseurSablier& operator=(const CurseurSablier&) = delete;
+
+private:
+  static bool UneFenetreAffichee() {
+    const QWindowList fenetres = QGuiApplication::topLevelWindows();
+    return std::any_of(fenetres.begin(), fenetres.end(),
+                       [](const QWindow* fenetre) { return fenetre->isVisible(); });
+  }
+  const bool pose_;
 };
 
 QPushButton* Bouton(const QString& caption, int haut, const QString& bulle, QWidget* parent) {

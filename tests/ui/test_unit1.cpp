@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 #include "Doublures.h"
 #include "FormStorage.h"
@@ -97,6 +99,37 @@ TEST(Demarrage, RestoreClampsTheStoredSide) {
     EXPECT_EQ(f.RadioGroup1->Tag, c.tag) << "the clamped side is not written back";
     EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
   }
+}
+
+// Notes, at each child a board build adds to the window, whether the
+// hourglass is up.
+class TemoinSablier : public QObject {
+public:
+  explicit TemoinSablier(QWidget* fenetre) { fenetre->installEventFilter(this); }
+  std::vector<bool> sablier;
+
+protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ChildAdded) sablier.push_back(QApplication::overrideCursor() != nullptr);
+    return false;
+  }
+};
+
+TEST(Demarrage, HourglassOnlyOnceTheWindowIsOnTheScreen) {
+  Banc banc;
+  TemoinSablier temoin(banc.form.get());
+  TForm1& f = banc.Montre();
+  ASSERT_GE(temoin.sablier.size(), 16u);
+  EXPECT_EQ(std::count(temoin.sablier.begin(), temoin.sablier.end(), true), 0)
+      << "hourglass up while the first board was built, before the window was shown";
+
+  temoin.sablier.clear();
+  banc.dialogues.reponses = {true};
+  f.RadioGroup1->SetItemIndex(1);
+  ASSERT_GE(temoin.sablier.size(), 36u);
+  EXPECT_EQ(std::count(temoin.sablier.begin(), temoin.sablier.end(), false), 0)
+      << "no hourglass while a board was rebuilt in the window on the screen";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(Disposition, LayoutForEveryOfferedSide) {
