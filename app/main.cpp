@@ -1,4 +1,4 @@
-// Vrillonet's entry: set the title, create the two windows, run the loop.
+// Vrillonet's entry: set the title, create the main window, run the loop.
 #include <QApplication>
 
 #include "Aide.h"
@@ -25,10 +25,8 @@ int main(int, char** argv) {
   SortieProcessus sortie;
   auto* Form1 = new TForm1({&dialogues, &sortie, SecondeCourante, GraineHorloge,
                             QCoreApplication::applicationFilePath()});
-  auto* Form2 = new TForm2(Form1);
-  Form1->Form2 = Form2;
-  sortie.Ajoute([Form1, Form2] {
-    delete Form2;
+  sortie.Ajoute([Form1] {
+    delete Form1->Form2;
     delete Form1;
   });
 

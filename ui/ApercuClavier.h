@@ -15,9 +15,11 @@ class ApercuClavier : public QObject {
   Q_OBJECT
 public:
   ApercuClavier(QWidget* fenetre, std::function<void(int code)> surTouche);
+  ~ApercuClavier() override;
 
-protected:
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
+  QWidget* Fenetre() const { return fenetre_; }
+  // A key pressed on `cible`, a widget of this window.
+  void Recoit(QWidget* cible, int cleQt);
 
 private:
   QWidget* fenetre_;

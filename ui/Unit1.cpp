@@ -421,6 +421,7 @@ void TForm1::FormCloseQuery() {
 }
 
 void TForm1::BtnaideClick() {
+  if (!Form2) Form2 = new TForm2(this);
   const QRect principale = frameGeometry();
   // Until the help window has been shown its frame is unknown: take this
   // window's border and title bar, but no resize grip at the bottom, since a

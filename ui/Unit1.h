@@ -50,7 +50,8 @@ public:
   TFormStorage* FormStorage1;
   QLabel* Image1;
 
-  // The help window, created right after this one.
+  // The help window, built the first time it is asked for: nothing of it
+  // shows before, and building it cost start-up time and memory.
   TForm2* Form2 = nullptr;
 
   Damier damier;

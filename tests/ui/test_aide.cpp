@@ -266,6 +266,28 @@ TEST(AideOuverture, F1OpensItWhateverTheModifiersAndTheFocusedControl) {
   EXPECT_FALSE(f.etat.Partie_En_Cours);
 }
 
+// Built by the first F1, which is then being dispatched: it opens once,
+// Escape closes it for good, and later openings show the same window.
+TEST(AideOuverture, TheFirstF1BuildsTheWindowThatEveryOpeningShows) {
+  Banc banc;
+  TForm1& f = banc.Montre();
+  ASSERT_EQ(f.Form2, nullptr);
+  f.melanger->setFocus();
+  QDialog* ouvertes[2] = {};
+  for (QDialog*& ouverte : ouvertes) {
+    EXPECT_EQ(PendantLesModaux([&] { QTest::keyClick(Focus(&f), Qt::Key_F1); },
+                               [&](QDialog* d) {
+                                 ouverte = d;
+                                 QTest::keyClick(Focus(d), Qt::Key_Escape);
+                               }),
+              1);
+  }
+  ASSERT_NE(f.Form2, nullptr);
+  EXPECT_EQ(ouvertes[0], f.Form2);
+  EXPECT_EQ(ouvertes[1], f.Form2);
+  EXPECT_EQ(Lignes(*f.Form2).value(2), Compose_Texte() + QStringLiteral(" - novembre 2000"));
+}
+
 TEST(AideOuverture, HelpButtonOpensItAndOtherKeysDoNot) {
   BancAide banc;
   TForm1& f = *banc.form;
