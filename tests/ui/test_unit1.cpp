@@ -210,8 +210,10 @@ TEST(VuesCases, RebuildsReplaceEveryViewAndFreeTheNames) {
   EXPECT_EQ(f.Shape1->size(), QSize(316, 316));
   EXPECT_TRUE(AspectVide(f.Vue(100)));
 
-  const TPanel* ancienne = f.Vue(1);
+  // A deleted view's address may come back for a new one: watch the object.
+  QPointer<const TPanel> ancienne = f.Vue(1);
   Reconstruit(f, 4);
+  EXPECT_TRUE(ancienne.isNull()) << "a smaller board deletes the views it had";
   EXPECT_EQ(NombreDeVues(f), 16);
   EXPECT_EQ(f.Vue(17), nullptr);
   EXPECT_EQ(f.NbCrees, 16);
@@ -220,7 +222,6 @@ TEST(VuesCases, RebuildsReplaceEveryViewAndFreeTheNames) {
   QPointer<const TPanel> premiere = f.Vue(1);
   Reconstruit(f, 10);
   EXPECT_TRUE(premiere.isNull()) << "the first views of a new board are new views";
-  EXPECT_NE(f.Vue(1), ancienne);
   EXPECT_FALSE(f.Image_0->isVisible());
   EXPECT_EQ(f.Image_0->size(), QSize(31, 31));
   EXPECT_EQ(f.findChild<TPanel*>("Image_0"), f.Image_0);
