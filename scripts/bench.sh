@@ -17,9 +17,10 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/bench_fenetre --benchmark_format=csv
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$resultats/affichage" 2>/dev/null &
 xvfb=$!
 until [ -s "$resultats/affichage" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$resultats/affichage")"
+DISPLAY=":$(cat "$resultats/affichage")"
+export DISPLAY
 cp build-bench/vrillonet "$resultats/vrillonet"   # its settings file lands there
-for tour in 1 2 3 4 5 6 7; do
+for _ in 1 2 3 4 5 6 7; do
   build-bench/bench/demarrage Vrillonet "$resultats/vrillonet" >>"$resultats/jeu.txt"
   build-bench/bench/demarrage Plancher build-bench/bench/plancher >>"$resultats/plancher.txt"
 done

@@ -6,9 +6,9 @@ source "$(dirname "$0")/lib.sh"
 # True once the picture of the screen shows each pixel checked with its
 # colour; says which one differs otherwise.
 couleurs_attendues() {
-  local x y w h point px py attendue couleur
+  local x y point px py attendue couleur
   photographie
-  read -r x y w h < <(geometrie "$FENETRE")
+  read -r x y _ _ < <(geometrie "$FENETRE")
   for point in "38 38 255,255,0" \
     "139 139 0,0,0" \
     "29 80 0,255,0" \

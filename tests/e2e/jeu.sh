@@ -56,7 +56,7 @@ verifie_melange() {
   local noires
   noires=$(cases_noires)
   [ "$(echo "$noires" | wc -w)" = 1 ] || echoue "black cells after a shuffle: $noires"
-  case " 1 3 6 8 9 11 14 16 " in *" $noires "*) ;; *) echoue "blank on cell $noires" ;; esac
+  case $noires in 1 | 3 | 6 | 8 | 9 | 11 | 14 | 16) ;; *) echoue "blank on cell $noires" ;; esac
   VIDE=$noires
 }
 

@@ -94,7 +94,8 @@ demarre_x() {
   PIDS+=("$PID_X")
   attend "$DELAI" "Xvfb gave no display number" x_pret
   vivant "$PID_X" || echoue "Xvfb ended at start"
-  export DISPLAY=":$(cat "$TRAVAIL/affichage")"
+  DISPLAY=":$(cat "$TRAVAIL/affichage")"
+  export DISPLAY
   A_MONTRER=()
 }
 
@@ -221,6 +222,7 @@ prend_focus() {
 # the width of window FENETRE and sets the points below; it fails for a width
 # that fits no board.
 CELLULE=31
+# shellcheck disable=SC2034  # the scripts that source this file read the points
 lit_disposition() {
   read -r _ _ LARGEUR HAUTEUR < <(geometrie "$FENETRE")
   COLONNE=$((LARGEUR - 134))
@@ -236,12 +238,14 @@ lit_disposition() {
   # The size items 4, 6, 8 and 10: their text starts at ITEMS_X.
   ITEMS_X=$((COLONNE + 18))
   ITEMS_Y=(165 184 202 221)
-  [ $((COLONNE % CELLULE)) = 0 ] && case $COTE in 4 | 6 | 8 | 10) ;; *) false ;; esac ||
-    { explique "client width $LARGEUR fits no board"; return 1; }
+  case $COTE in 4 | 6 | 8 | 10) [ $((COLONNE % CELLULE)) = 0 ] && return 0 ;; esac
+  explique "client width $LARGEUR fits no board"
+  return 1
 }
 
 # Sets PX, PY to the client point $3 pixels right of and below the top left
 # corner of cell $1 of a board of side $2 (15 for its middle).
+# shellcheck disable=SC2034  # the scripts that source this file read PX, PY
 point_case() {
   local c=$(($1 - 1))
   PX=$((CELLULE * (c % $2 + 1) + $3))
