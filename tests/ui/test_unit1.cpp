@@ -39,6 +39,23 @@ int NombreDeVues(const TForm1& f) {
   return n;
 }
 
+struct ServicesPresents {
+  const char* manque;
+  bool dialogues, sortie, seconde, graine;
+};
+
+// Creates a main window with only the services the row names.
+void CreeAvec(const ServicesPresents& c) {
+  QTemporaryDir dossier;
+  DialoguesEnregistres d;
+  SortieEnregistree s;
+  Environnement env{c.dialogues ? &d : nullptr, c.sortie ? &s : nullptr, nullptr, nullptr,
+                    dossier.filePath(QStringLiteral("vrillonet"))};
+  if (c.seconde) env.seconde = [] { return 0; };
+  if (c.graine) env.graine = [] { return 1u; };
+  TForm1 f(env);
+}
+
 }  // namespace
 
 TEST(Demarrage, FirstShowBuildsASolvedFourByFourOnTheDesignValues) {
@@ -84,6 +101,23 @@ TEST(Demarrage, SettingsFileIsNamedAfterTheExecutable) {
     TForm1 f({&d, &s, [] { return 0; }, [] { return 1u; }, c.programme});
     EXPECT_EQ(f.FormStorage1->IniFileName, c.ini);
   }
+}
+
+// Death tests re-run the program for the failing call: the window suite has
+// threads, which only the "threadsafe" style allows for.
+TEST(Demarrage, AMissingServiceStopsTheWindowAtCreation) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are off in this build";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const ServicesPresents cas[] = {
+      {"dialogues", false, true, true, true},
+      {"sortie", true, false, true, true},
+      {"seconde", true, true, false, true},
+      {"graine", true, true, true, false},
+  };
+  for (const auto& c : cas) EXPECT_DEATH(CreeAvec(c), "Assertion") << "without " << c.manque;
+#endif
 }
 
 TEST(Demarrage, RestoreClampsTheStoredSide) {
