@@ -30,7 +30,7 @@ namespace {
 const QString AucunDrapeau = QStringLiteral("0");
 const QString AucunePosition = QStringLiteral("-1,-1,-1,-1");
 
-enum ShowCmd { Normal = 1, Minimise = 2, Maximise = 3 };
+enum ShowCmd { Normal = 1, Minimise = 2, Maximise = 3, MinimiseSuivant = 6, MinimiseInactif = 7 };
 
 std::string EnUtf8(const QString& texte) {
   return texte.toStdString();
@@ -253,8 +253,8 @@ void TFormStorage::AppliqueEtat(int showCmd) {
       fenetre_->setWindowState(fenetre_->windowState() | Qt::WindowMaximized);
       break;
     case Minimise:
-    case 6:
-    case 7:
+    case MinimiseSuivant:
+    case MinimiseInactif:
       QMetaObject::invokeMethod(fenetre_, &QWidget::showMinimized, Qt::QueuedConnection);
       break;
     default:

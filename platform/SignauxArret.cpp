@@ -1,7 +1,10 @@
 #include "SignauxArret.h"
 
 #include <QSocketNotifier>
+#include <QtGlobal>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -30,7 +33,12 @@ void SortieImmediate(int) {
 
 SignauxArret::SignauxArret(std::function<void()> surSignal, QObject* parent)
     : QObject(parent), surSignal_(std::move(surSignal)) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, tube) != 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, tube) != 0) {
+    // Without the pair a signal would end the program with no save: say so.
+    qWarning("Vrillonet: no socket pair for the stop signals (%s); they keep their default action",
+             std::strerror(errno));
+    return;
+  }
   notificateur_ = new QSocketNotifier(tube[1], QSocketNotifier::Read, this);
   connect(notificateur_, &QSocketNotifier::activated, this, &SignauxArret::Lit);
   struct sigaction action {};

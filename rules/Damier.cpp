@@ -1,6 +1,9 @@
 #include "Damier.h"
 
+#include <cassert>
+
 void Damier::Fixe_Dimensions(std::int32_t s) {
+  assert(s >= 4 && s <= 10);
   Cote = s;
   NbLignes = s;
   NbCases = s * s;

@@ -1,6 +1,7 @@
 // The shuffle: a random walk of the blank made only of legal moves.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -13,6 +14,7 @@ public:
   void Initialise(std::uint32_t graine) { moteur_.seed(graine); }
   // A whole number drawn uniformly from 1 to n (n >= 1).
   std::int32_t Hasard(std::int32_t n) {
+    assert(n >= 1);
     return std::uniform_int_distribution<std::int32_t>(1, n)(moteur_);
   }
 

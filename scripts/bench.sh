@@ -26,7 +26,8 @@ fi
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$resultats/affichage" 2>/dev/null &
 xvfb=$!
 until [ -s "$resultats/affichage" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$resultats/affichage")"
+DISPLAY=":$(cat "$resultats/affichage")"
+export DISPLAY
 cp build-bench/vrillonet "$resultats/vrillonet"   # its settings file lands there
 tours=9
 for _ in $(seq "$tours"); do

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 build_and_run=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
 test_only=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils wmctrl openbox
-           imagemagick clang-14 libclang-rt-14-dev
+           imagemagick clang-14 libclang-rt-14-dev shellcheck
            dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # The Debian package: CPack works its Depends out with dpkg-shlibdeps and file;
 # the test command checks the package with the validators and lintian.
@@ -24,7 +24,8 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  if [ -z "$(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e '^lock$' -e '^partial$' -e '^auxfiles$')" ]; then
+  if [ -z "$(find /var/lib/apt/lists -mindepth 1 -maxdepth 1 ! -name lock ! -name partial \
+    ! -name auxfiles 2>/dev/null)" ]; then
     $sudo apt-get update -qq
   fi
   if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; then

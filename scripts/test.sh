@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vrillonet with its tests and runs them all:
-# logic, windows and end-to-end; then the same under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then a bounded fuzzing run of the INI editor.
+# Installs what is missing, lints the shell scripts, builds Vrillonet with its
+# tests and runs them all: logic, windows and end-to-end; then the same under
+# AddressSanitizer and UndefinedBehaviorSanitizer, assertions on; then a
+# bounded fuzzing run of the INI editor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
 jobs=$(nproc)
+
+mapfile -t scripts < <(find scripts tests .ci -type f \( -name '*.sh' -o -path .ci/run \) | sort)
+shellcheck -x "${scripts[@]}"
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Release -DVRILLONET_TESTS=ON >/dev/null
 cmake --build build-tests -j"$jobs"
@@ -17,8 +21,9 @@ suppressions=$(mktemp /tmp/vrillonet-lsan.XXXXXX)
 trap 'rm -f "$suppressions"' EXIT
 cp tests/lsan.supp "$suppressions"
 chmod 644 "$suppressions"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVRILLONET_TESTS=ON \
-  -DVRILLONET_SANITIZE=ON >/dev/null
+# Without -DNDEBUG: the sanitizer build checks the asserts too.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
+  -DVRILLONET_TESTS=ON -DVRILLONET_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

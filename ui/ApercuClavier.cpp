@@ -7,8 +7,8 @@
 #include <vector>
 
 int CodeVirtuel(int cleQt) {
-  if (cleQt >= Qt::Key_F1 && cleQt <= Qt::Key_F24) return 112 + (cleQt - Qt::Key_F1);
-  if (cleQt == Qt::Key_Escape) return 27;
+  if (cleQt >= Qt::Key_F1 && cleQt <= Qt::Key_F24) return ToucheF1 + (cleQt - Qt::Key_F1);
+  if (cleQt == Qt::Key_Escape) return ToucheEchap;
   return 0;
 }
 

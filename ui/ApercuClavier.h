@@ -7,8 +7,11 @@
 
 class QWidget;
 
-// Virtual-key code of a Qt key (F1 is 112, Escape 27), 0 for keys the
-// windows do not look at.
+// Virtual-key codes of the keys the windows look at; F2..F24 follow F1.
+constexpr int ToucheEchap = 27;
+constexpr int ToucheF1 = 112;
+
+// Virtual-key code of a Qt key, 0 for keys the windows do not look at.
 int CodeVirtuel(int cleQt);
 
 class ApercuClavier : public QObject {

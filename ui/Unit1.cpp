@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <cassert>
 
 #include "Accessibilite.h"
 #include "Aide.h"
@@ -32,15 +33,26 @@ const QString TexteConfirmation =
 
 constexpr std::int32_t CoteDesItems[] = {4, 6, 8, 10};
 
+// The view of cell c, which must be on the board: every cell 1..NbPieces
+// has one from the first show until the board is rebuilt or the window closes.
+TPanel* VueDeCase(const TForm1& fenetre, std::int32_t c) {
+  assert(c >= 1 && c <= fenetre.damier.NbPieces);
+  TPanel* vue = fenetre.Vue(c);
+  assert(vue != nullptr);
+  return vue;
+}
+
 // The move's view of the board: the window's tile views, found by name.
 class VuesFenetre final : public VuesCases {
 public:
   explicit VuesFenetre(const TForm1& fenetre) : fenetre_(fenetre) {}
   std::string Legende(std::int32_t c) const override {
-    return fenetre_.Vue(c)->Caption().toStdString();
+    return VueDeCase(fenetre_, c)->Caption().toStdString();
   }
-  void Aspect_Piece(std::int32_t c, std::int32_t n) override { ::Aspect_Piece(fenetre_.Vue(c), n); }
-  void Aspect_Vide(std::int32_t c) override { ::Aspect_Vide(fenetre_.Vue(c)); }
+  void Aspect_Piece(std::int32_t c, std::int32_t n) override {
+    ::Aspect_Piece(VueDeCase(fenetre_, c), n);
+  }
+  void Aspect_Vide(std::int32_t c) override { ::Aspect_Vide(VueDeCase(fenetre_, c)); }
 
 private:
   const TForm1& fenetre_;
@@ -112,6 +124,7 @@ void Aspect_Vide(TPanel* vue) {
 }
 
 TForm1::TForm1(Environnement environnement) : env_(std::move(environnement)) {
+  assert(env_.dialogues && env_.sortie && env_.seconde && env_.graine);
   CreeControles();
   FormStorage1->OnRestorePlacement = [this] { FormStorage1RestorePlacement(); };
   new ApercuClavier(this, [this](int code) { FormKeyDown(code); });  // owned by the window
@@ -277,7 +290,7 @@ void TForm1::Trace_Cadre() {
     if (NbCrees == damier.NbPieces) Aspect_Vide(vue);
     damier.Plateau[NbCrees] = NbCrees;
   }
-  for (std::int32_t c = 1; c <= damier.NbPieces; ++c) Vue(c)->show();
+  for (std::int32_t c = 1; c <= damier.NbPieces; ++c) VueDeCase(*this, c)->show();
   Shape1->show();
   AnnonceNom(Shape1);  // the board group is named by its size
 }
@@ -296,13 +309,27 @@ void TForm1::FormStorage1RestorePlacement() {
   const std::int32_t s = std::max(std::min(RadioGroup1->Tag, 10), 4);
   damier.Fixe_Dimensions(s);
   generateur_.Initialise(env_.graine());
+  Reconstruit_Plateau();
+  Arrete_Partie();
+  etat.Demarrage = Faux;
+}
+
+// The neighbour table, the layout for the side, then a solved board of new views.
+void TForm1::Reconstruit_Plateau() {
   limites_cadre();
   Ajuste_Fenetre(*this);
   Trace_Cadre();
+}
+
+void TForm1::Arrete_Partie() {
   etat.Derniere_Seconde = 0;
   etat.Partie_En_Cours = Faux;
   Timer1->stop();
-  etat.Demarrage = Faux;
+}
+
+void TForm1::Remet_Horloge() {
+  Zero_Horloge(etat);
+  Ltemps->SetCaption(QStringLiteral("00:00"));
 }
 
 void TForm1::Melange() {
@@ -326,15 +353,14 @@ void TForm1::melangerClick() {
     damier.Range_Plateau();
     Melange();
     for (std::int32_t c = 1; c <= damier.NbPieces; ++c) {
-      TPanel* vue = Vue(c);
+      TPanel* vue = VueDeCase(*this, c);
       if (damier.Plateau[c] == damier.NbPieces)
         Aspect_Vide(vue);
       else
         Aspect_Piece(vue, damier.Plateau[c]);
     }
     Lscore->SetCaption(QStringLiteral("0"));
-    Zero_Horloge(etat);
-    Ltemps->SetCaption(QStringLiteral("00:00"));
+    Remet_Horloge();
     if (!Timer1->isActive()) Timer1->start();  // a running clock keeps its phase
   }
   melanger->setEnabled(true);
@@ -389,18 +415,12 @@ void TForm1::RadioGroup1Click() {
   CurseurSablier sablier;
   Efface_Cadre();
   damier.Fixe_Dimensions(CoteDesItems[RadioGroup1->ItemIndex()]);
-  limites_cadre();
-  Ajuste_Fenetre(*this);
-  Trace_Cadre();
+  Reconstruit_Plateau();
   RadioGroup1->Tag = damier.Cote;
-  etat.Derniere_Seconde = 0;
-  etat.Partie_En_Cours = Faux;
-  Timer1->stop();
+  Arrete_Partie();
   vtemps->setEnabled(true);
   etat.Temps_Ecoule = Faux;
-  etat.Secondes = 0;
-  etat.Minutes = 0;
-  Ltemps->SetCaption(QStringLiteral("00:00"));
+  Remet_Horloge();
   Lscore->SetCaption(QStringLiteral("0"));
 }
 
@@ -433,5 +453,5 @@ void TForm1::BtnaideClick() {
 }
 
 void TForm1::FormKeyDown(int Key) {
-  if (Key == 112) BtnaideClick();
+  if (Key == ToucheF1) BtnaideClick();
 }

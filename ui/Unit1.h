@@ -20,6 +20,7 @@ class TFormStorage;
 class TForm2;
 
 // What the window takes from the platform; tests replace any of it.
+// The services and the two functions must be set; the window checks them.
 struct Environnement {
   Dialogues* dialogues = nullptr;
   SequenceSortie* sortie = nullptr;
@@ -35,20 +36,20 @@ public:
   ~TForm1() override;
 
   // Controls, as the window's design declares them.
-  TPanel* Image_0;
-  TShape* Shape1;
-  QPushButton* Quitter;
-  QPushButton* melanger;
-  TLabel* Lscore;
-  TLabel* Ltemps;
-  QTimer* Timer1;
-  TRadioGroup* RadioGroup1;
-  TLabel* Label1;
-  TLabel* Label2;
-  TSpinEdit* vtemps;
-  QToolButton* Btnaide;
-  TFormStorage* FormStorage1;
-  QLabel* Image1;
+  TPanel* Image_0 = nullptr;
+  TShape* Shape1 = nullptr;
+  QPushButton* Quitter = nullptr;
+  QPushButton* melanger = nullptr;
+  TLabel* Lscore = nullptr;
+  TLabel* Ltemps = nullptr;
+  QTimer* Timer1 = nullptr;
+  TRadioGroup* RadioGroup1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TLabel* Label2 = nullptr;
+  TSpinEdit* vtemps = nullptr;
+  QToolButton* Btnaide = nullptr;
+  TFormStorage* FormStorage1 = nullptr;
+  QLabel* Image1 = nullptr;
 
   // The help window, built the first time it is asked for: nothing of it
   // shows before, and building it cost start-up time and memory.
@@ -86,6 +87,9 @@ protected:
 
 private:
   void CreeControles();
+  void Reconstruit_Plateau();
+  void Arrete_Partie();
+  void Remet_Horloge();
   std::int32_t Hasard(std::int32_t n) { return generateur_.Hasard(n); }
 
   Environnement env_;

@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # Helpers for the end-to-end tests: a private X server, an optional window
-# manager, and the real program started from a copy in a fresh folder.
+# manager, the real program started from a copy in a fresh folder, bounded
+# waits, and where the main window's controls stand.
 # Source it with the built binary as $1.
 set -euo pipefail
 
@@ -7,10 +9,19 @@ BINAIRE=$(readlink -f "$1")
 TRAVAIL=$(mktemp -d)
 PIDS=()
 PID_JEU=""
+FENETRE=""
+# Logs printed with a failure: those of the helpers being started.
+A_MONTRER=()
+# Seconds one X tool call may take: a stuck call fails on its own instead of
+# eating the whole test's time.
+DELAI_X=20
+# Seconds anything the program or a helper does may take before it counts as
+# not happening. Generous: a shared machine slows down without warning.
+DELAI=30
 
 nettoie() {
   local pid
-  [ -n "$PID_JEU" ] && kill -9 "$PID_JEU" 2>/dev/null || true
+  if [ -n "$PID_JEU" ]; then kill -9 "$PID_JEU" 2>/dev/null || true; fi
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$TRAVAIL"
@@ -18,44 +29,102 @@ nettoie() {
 trap nettoie EXIT
 
 echoue() {
+  local journal
   echo "ÉCHEC: $*" >&2
+  for journal in "${A_MONTRER[@]}"; do
+    if [ -s "$journal" ]; then
+      echo "--- $(basename "$journal"):" >&2
+      cat "$journal" >&2
+    fi
+  done
   exit 1
 }
 
+# Runs an X tool with its own bound.
+borne() {
+  timeout "$DELAI_X" "$@"
+}
+
 # Waits up to $1 seconds for the command "${@:3}" to succeed, polling; fails
-# with the message $2 (what did not happen) when the bound runs out. The
-# command itself should be quick: give each X tool call its own timeout.
+# with the message $2 (what did not happen), and the reason the command gave
+# last through `explique`, when the bound runs out. The command itself should
+# be quick: give each X tool call in it its own bound.
 attend() {
   local delai=$1 message=$2
   shift 2
   local fin=$((SECONDS + delai))
+  : >"$TRAVAIL/raison"
   until "$@"; do
-    [ "$SECONDS" -lt "$fin" ] || echoue "$message (waited ${delai}s)"
-    sleep 0.05
+    if [ "$SECONDS" -ge "$fin" ]; then
+      local raison
+      raison=$(cat "$TRAVAIL/raison")
+      attente_vaine "$message (waited ${delai}s)${raison:+: $raison}"
+    fi
+    sleep 0.1
   done
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# A condition may say why it does not hold yet; attend shows the last reason.
+explique() {
+  echo "$*" >"$TRAVAIL/raison"
+}
+
+# What a wait that ran out does; a script may add to it.
+attente_vaine() {
+  echoue "$@"
+}
+
+# True while process $1 runs; a zombie counts as ended.
+vivant() {
+  kill -0 "$1" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+
+fini() {
+  ! vivant "$1"
+}
+
+# Starts Xvfb on a free display and exports DISPLAY. Without -noreset the
+# server resets whenever its last client leaves, and a client that connects
+# meanwhile (a window manager while a probe disconnects) is dropped.
 demarre_x() {
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$TRAVAIL/affichage" 2>/dev/null &
-  PIDS+=($!)
-  for _ in $(seq 100); do
-    [ -s "$TRAVAIL/affichage" ] && break
-    sleep 0.05
-  done
-  [ -s "$TRAVAIL/affichage" ] || echoue "Xvfb did not start"
-  export DISPLAY=":$(cat "$TRAVAIL/affichage")"
+  A_MONTRER=("$TRAVAIL/xvfb.log")
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$TRAVAIL/affichage" \
+    2>"$TRAVAIL/xvfb.log" &
+  PID_X=$!
+  PIDS+=("$PID_X")
+  attend "$DELAI" "Xvfb gave no display number" x_pret
+  vivant "$PID_X" || echoue "Xvfb ended at start"
+  DISPLAY=":$(cat "$TRAVAIL/affichage")"
+  export DISPLAY
+  A_MONTRER=()
 }
 
-# Starts openbox, for the close box, Alt+F4 and window frames.
+x_pret() {
+  [ -s "$TRAVAIL/affichage" ] || fini "$PID_X"
+}
+
+# Starts openbox, for the close box, Alt+F4 and window frames, and waits
+# until it manages the screen. An openbox that ends at start is started once
+# more; what it said is shown when it fails.
 demarre_wm() {
-  openbox --sm-disable >/dev/null 2>&1 &
-  PIDS+=($!)
-  for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-    sleep 0.05
+  local essai
+  A_MONTRER=("$TRAVAIL/openbox.log")
+  for essai in 1 2; do
+    openbox --sm-disable >"$TRAVAIL/openbox.log" 2>&1 &
+    PID_WM=$!
+    PIDS+=("$PID_WM")
+    attend "$DELAI" "openbox neither managed the screen nor ended" wm_decide
+    if vivant "$PID_WM"; then
+      A_MONTRER=()
+      return 0
+    fi
+    echo "openbox ended at start (try $essai), saying: $(cat "$TRAVAIL/openbox.log")" >&2
   done
-  echoue "openbox did not start"
+  echoue "openbox ended at start twice"
+}
+
+wm_decide() {
+  fini "$PID_WM" || borne xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 # Copies the program into the work folder and starts it there.
@@ -70,28 +139,39 @@ lance_jeu() {
 # the program runs, only its own windows count: X reuses the ids of windows
 # that just closed.
 attend_fenetre() {
-  local id critere=()
-  [ -n "$PID_JEU" ] && critere=(--all --pid "$PID_JEU")
-  for _ in $(seq 100); do
-    id=$(xdotool search "${critere[@]}" --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.05
-  done
-  echoue "no window titled $1"
+  attend "$DELAI" "no window titled $1" fenetre_titree "$1"
+  echo "$TROUVEE"
+}
+
+fenetre_titree() {
+  local critere=()
+  [ -z "$PID_JEU" ] || critere=(--all --pid "$PID_JEU")
+  TROUVEE=$(borne xdotool search "${critere[@]}" --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+  [ -n "$TROUVEE" ]
+}
+
+# Waits for a visible window of the program titled Vrillonet other than the
+# main window, a message box, and prints its id.
+attend_boite() {
+  attend "$DELAI" "no message box opened" boite_visible
+  echo "$TROUVEE"
+}
+
+boite_visible() {
+  TROUVEE=$(borne xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' \
+    2>/dev/null | grep -vx "$FENETRE" | head -1 || true)
+  [ -n "$TROUVEE" ]
 }
 
 # Prints "x y width height" of a window's client area, on the screen.
 geometrie() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+  borne xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
     /^  Width/{w=$2} /^  Height/{h=$2} END{print x, y, w, h}'
 }
 
 # Saves a picture of the whole screen for pixel checks.
 photographie() {
-  import -window root "$TRAVAIL/ecran.png"
+  borne import -window root "$TRAVAIL/ecran.png"
 }
 
 # Prints "r,g,b" of the screen pixel at ($1, $2) in the last picture.
@@ -99,45 +179,95 @@ pixel() {
   convert "$TRAVAIL/ecran.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
 
-# Checks that the pixel at client coordinates ($2, $3) of window $1 is $4.
-verifie_pixel() {
-  local x y w h couleur
-  read -r x y w h < <(geometrie "$1")
-  couleur=$(pixel $((x + $2)) $((y + $3)))
-  [ "$couleur" = "$4" ] || echoue "pixel ($2, $3) is $couleur, expected $4"
-}
-
-# Waits up to $2 seconds (default 10) for process $1 to end; prints its status.
+# Waits up to $2 seconds (default DELAI) for process $1 to end; returns its
+# status.
 attend_fin() {
-  local pid=$1 delai=${2:-10} i
-  for i in $(seq $((delai * 20))); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && echoue "process $pid still running after ${delai}s"
+  local pid=$1 delai=${2:-$DELAI}
+  attend "$delai" "process $pid still running" fini "$pid"
   # Under a window manager, let it forget the window before the next one comes.
-  for i in $(seq 100); do
-    [ -n "${FENETRE:-}" ] && geree "$FENETRE" || break
-    sleep 0.05
-  done
+  if [ -n "$FENETRE" ]; then
+    attend "$DELAI" "the window manager still manages window $FENETRE" non_geree "$FENETRE"
+  fi
   wait "$pid"
 }
 
-# True while the window manager manages window $1.
+# True while the window manager manages window $1 (false without one).
 geree() {
-  wmctrl -l 2>/dev/null | grep -q "^$(printf '0x%08x' "$1") "
+  borne wmctrl -l 2>/dev/null | grep -q "^$(printf '0x%08x' "$1") "
+}
+
+non_geree() {
+  ! geree "$1"
 }
 
 # Gives window $1 the focus and waits until it has it, so that keys reach it.
 # A new window can get the id of one that just closed: wait for the window
 # manager to manage it before trusting what it says of the focus.
 active_fenetre() {
-  for _ in $(seq 100); do geree "$1" && break; sleep 0.05; done
-  geree "$1" || echoue "window $1 is not managed"
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-  for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep 0.2; return 0; }
-    sleep 0.05
-  done
-  echoue "window $1 never got the focus"
+  attend "$DELAI" "window $1 is not managed" geree "$1"
+  attend "$DELAI" "window $1 never got the focus" prend_focus "$1"
+}
+
+prend_focus() {
+  [ "$(borne xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+  borne xdotool windowactivate "$1" >/dev/null 2>&1 || true
+  return 1
+}
+
+# Where the main window's controls stand, in client coordinates: the one
+# statement of the layout the scripts click on. Cells are CELLULE pixels
+# square, cell (line l, column k) of the board at (CELLULE * k, CELLULE * l),
+# both from 1. The side column starts at COLONNE = CELLULE * (side + 2), and
+# the client area is COLONNE + 134 wide. lit_disposition reads the side from
+# the width of window FENETRE and sets the points below; it fails for a width
+# that fits no board.
+CELLULE=31
+# shellcheck disable=SC2034  # the scripts that source this file read the points
+lit_disposition() {
+  read -r _ _ LARGEUR HAUTEUR < <(geometrie "$FENETRE")
+  COLONNE=$((LARGEUR - 134))
+  COTE=$((COLONNE / CELLULE - 2))
+  # Mélanger and Quitter: x y width height, then their centres.
+  MELANGER=("$COLONNE" 250 89 33)
+  QUITTER=("$COLONNE" 292 89 33)
+  MELANGER_X=$((COLONNE + 44)) MELANGER_Y=266
+  QUITTER_X=$((COLONNE + 44)) QUITTER_Y=308
+  # The time limit's text, and its arrows at the right end.
+  SAISIE_X=$((COLONNE + 90)) SAISIE_Y=107
+  FLECHES_X=$((COLONNE + 111)) FLECHE_HAUT_Y=100 FLECHE_BAS_Y=114
+  # The size items 4, 6, 8 and 10: their text starts at ITEMS_X.
+  ITEMS_X=$((COLONNE + 18))
+  ITEMS_Y=(165 184 202 221)
+  case $COTE in 4 | 6 | 8 | 10) [ $((COLONNE % CELLULE)) = 0 ] && return 0 ;; esac
+  explique "client width $LARGEUR fits no board"
+  return 1
+}
+
+# Sets PX, PY to the client point $3 pixels right of and below the top left
+# corner of cell $1 of a board of side $2 (15 for its middle).
+# shellcheck disable=SC2034  # the scripts that source this file read PX, PY
+point_case() {
+  local c=$(($1 - 1))
+  PX=$((CELLULE * (c % $2 + 1) + $3))
+  PY=$((CELLULE * (c / $2 + 1) + $3))
+}
+
+# Saves the board of side $1 as it is on screen now to the picture $2.
+plateau() {
+  local x y taille=$((CELLULE * $1 + 6))
+  photographie
+  read -r x y _ _ < <(geometrie "$FENETRE")
+  convert "$TRAVAIL/ecran.png" -crop "${taille}x${taille}+$((x + CELLULE - 3))+$((y + CELLULE - 3))" \
+    +repage "$TRAVAIL/$2.png"
+}
+
+# True if the pictures $1 and $2 (names in the work folder) are the same.
+memes_images() {
+  [ "$(compare -metric AE "$TRAVAIL/$1.png" "$TRAVAIL/$2.png" null: 2>&1)" = "0" ]
+}
+
+# True once the board of side $1 on screen differs from the picture $2.
+plateau_change() {
+  plateau "$1" maintenant
+  ! memes_images maintenant "$2"
 }

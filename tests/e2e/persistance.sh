@@ -2,6 +2,7 @@
 # The real program in Xvfb under openbox: the settings file written at quit,
 # the window's place kept from run to run, a new board size and time limit
 # kept, and a read-only folder.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 demarre_x
@@ -12,8 +13,8 @@ INI="$TRAVAIL/vrillonet.ini"
 # Gives the window the focus and presses the keys $1 (through the server, so
 # that openbox sees its own bindings); the program must end with status 0.
 quitte_par() {
-  xdotool windowactivate --sync "$FENETRE"
-  xdotool key "$1"
+  active_fenetre "$FENETRE"
+  borne xdotool key "$1"
   attend_fin "$PID_JEU" || echoue "exit status $? after $1"
   PID_JEU=""
 }
@@ -27,15 +28,16 @@ verifie_valeur() {
   [ "$(valeur "$1")" = "$2" ] || echoue "$1 is '$(valeur "$1")', expected '$2'"
 }
 
-# Waits for a visible window titled Vrillonet other than $1 and prints its id.
-autre_fenetre() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name '^Vrillonet$' 2>/dev/null | grep -vx "$1" | head -1 || true)
-    [ -n "$id" ] && echo "$id" && return 0
-    sleep 0.05
-  done
-  echoue "no second window titled Vrillonet"
+largeur_est() {
+  lit_disposition || true
+  [ "$LARGEUR" = "$1" ] || { explique "client width $LARGEUR"; return 1; }
+}
+
+# Starts the program and waits until the window manager manages its window:
+# before that its place is not yet the one it keeps.
+lance_et_attend() {
+  lance_jeu
+  attend "$DELAI" "window $FENETRE is not managed" geree "$FENETRE"
 }
 
 place() {
@@ -45,10 +47,10 @@ place() {
 }
 
 # A first run without a file, quit with Alt+Q.
-lance_jeu
+lance_et_attend
 [ "$(place)" = "1 20" ] || echoue "first window's client area at $(place), its frame not at 0 0"
 quitte_par alt+q
-ecran=$(xdpyinfo | awk '/dimensions:/{print $2}')
+ecran=$(borne xdpyinfo | awk '/dimensions:/{print $2}')
 cles=$(awk -F= '/=/{print $1}' "$INI" | paste -sd' ')
 attendues="Flags ShowCmd MinMaxPos($ecran) MinMaxPos NormPos($ecran) NormPos Visible"
 attendues+=" RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value"
@@ -61,15 +63,15 @@ verifie_valeur ShowCmd 1
 case "$(valeur NormPos)" in 0,0,*) ;; *) echoue "NormPos $(valeur NormPos)" ;; esac
 
 # Moved, then closed by the window manager: the next run opens there.
-lance_jeu
-xdotool windowmove --sync "$FENETRE" 150 120
+lance_et_attend
+borne xdotool windowmove --sync "$FENETRE" 150 120
 deplacee=$(place)
 quitte_par alt+F4
 case "$(valeur NormPos)" in 150,120,*) ;; *) echoue "NormPos $(valeur NormPos) after a move" ;; esac
 
 # Five runs without a move do not move the window.
 for tour in 1 2 3 4 5; do
-  lance_jeu
+  lance_et_attend
   [ "$(place)" = "$deplacee" ] || echoue "run $tour opens at $(place), not at $deplacee"
   quitte_par alt+q
 done
@@ -77,21 +79,20 @@ done
 # "8 x 8" confirmed with Enter and a limit of 10, quit by the button: the next
 # run shows the 8 x 8 board and reads the limit back.
 lance_jeu
-xdotool windowactivate --sync "$FENETRE"
-xdotool mousemove --window "$FENETRE" 204 202 click 1
+active_fenetre "$FENETRE"
+lit_disposition
+borne xdotool mousemove --window "$FENETRE" "$ITEMS_X" "${ITEMS_Y[2]}" click 1
 CONFIRMATION=$(attend_fenetre '^Confirmation$')
 # The title the window manager shows is the box's own, nothing appended.
-xprop -id "$CONFIRMATION" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Confirmation"' ||
-  echoue "the confirmation is titled $(xprop -id "$CONFIRMATION" _NET_WM_NAME)"
-xdotool key Return
-for _ in $(seq 100); do
-  read -r _ _ largeur _ < <(geometrie "$FENETRE")
-  [ "$largeur" = 444 ] && break
-  sleep 0.05
-done
-xdotool mousemove --window "$FENETRE" $((310 + 68 + 10 + 15)) 108 click --repeat 3 1
-xdotool key ctrl+a type 10
-xdotool mousemove --window "$FENETRE" $((310 + 44)) 308 click 1
+titre=$(borne xprop -id "$CONFIRMATION" _NET_WM_NAME)
+[ "$titre" = '_NET_WM_NAME(UTF8_STRING) = "Confirmation"' ] || echoue "the confirmation is titled $titre"
+active_fenetre "$CONFIRMATION"
+borne xdotool key Return
+attend "$DELAI" "the window did not grow to the 8 x 8 board" largeur_est 444
+active_fenetre "$FENETRE"
+borne xdotool mousemove --window "$FENETRE" "$SAISIE_X" "$SAISIE_Y" click --repeat 3 1
+borne xdotool key ctrl+a type 10
+borne xdotool mousemove --window "$FENETRE" "$QUITTER_X" "$QUITTER_Y" click 1
 attend_fin "$PID_JEU" || echoue "exit status $? after Quitter"
 PID_JEU=""
 verifie_valeur RadioGroup1_Tag 8
@@ -116,13 +117,12 @@ chmod 555 "$dossier"
   >"$TRAVAIL/sortie.log" 2>&1 &
 PID_JEU=$!
 FENETRE=$(attend_fenetre '^Vrillonet$')
-xdotool windowactivate --sync "$FENETRE"
-xdotool key alt+q
-boite=$(autre_fenetre "$FENETRE")
-sleep 0.3
-kill -0 "$PID_JEU" 2>/dev/null || echoue "the program ended before the box was closed"
-xdotool windowactivate --sync "$boite"
-xdotool key Return
+active_fenetre "$FENETRE"
+borne xdotool key alt+q
+# The box takes the focus while the program waits on it.
+active_fenetre "$(attend_boite)"
+vivant "$PID_JEU" || echoue "the program ended before the box was closed"
+borne xdotool key Return
 attend_fin "$PID_JEU" || echoue "exit status $? after the error box"
 PID_JEU=""
 [ ! -e "$dossier/vrillonet.ini" ] || echoue "a file appeared in the read-only folder"

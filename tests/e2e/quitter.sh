@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Every way of closing the real program ends it with status 0 and saves.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 demarre_x
@@ -10,6 +11,7 @@ verifie_fermeture() {
   rm -f "$TRAVAIL/vrillonet.ini"
   lance_jeu
   active_fenetre "$FENETRE"
+  lit_disposition
   "$@"
   local statut=0
   attend_fin "$PID_JEU" || statut=$?
@@ -18,18 +20,20 @@ verifie_fermeture() {
   grep -q '^vtemps_Value=3' "$TRAVAIL/vrillonet.ini" || echoue "'$*' did not save the settings"
 }
 
-clique_quitter() {
-  local largeur
-  read -r _ _ largeur _ < <(geometrie "$FENETRE")
-  xdotool mousemove --window "$FENETRE" $((largeur - 90)) 308 click 1
+touche() {
+  borne xdotool key "$1"
 }
 
-verifie_fermeture xdotool key alt+q
+clique_quitter() {
+  borne xdotool mousemove --window "$FENETRE" "$QUITTER_X" "$QUITTER_Y" click 1
+}
+
+verifie_fermeture touche alt+q
 verifie_fermeture clique_quitter
-verifie_fermeture xdotool key alt+F4
+verifie_fermeture touche alt+F4
 # The window manager's close command, as a task bar sends it.
 ferme_par_wm() {
-  wmctrl -i -c "$FENETRE"
+  borne wmctrl -i -c "$FENETRE"
 }
 verifie_fermeture ferme_par_wm
 envoie_signal() {
@@ -40,17 +44,18 @@ for signal in TERM HUP INT; do
 done
 # A logout while a message box is open: the box goes with the windows.
 signal_pendant_message() {
-  local n=0
-  xdotool mousemove --window "$FENETRE" 46 46 click 1
-  for _ in $(seq 100); do
-    n=$(xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' | wc -l)
-    [ "$n" = 2 ] && break
-    sleep 0.05
-  done
-  [ "$n" = 2 ] || echoue "no message box opened"
+  borne xdotool mousemove --window "$FENETRE" 46 46 click 1
+  attend_boite >/dev/null
   kill -s TERM "$PID_JEU"
 }
 verifie_fermeture signal_pendant_message
-# A quit in the middle of a game.
-verifie_fermeture bash -c 'xdotool key alt+m; sleep 0.5; xdotool key alt+q'
+# A quit in the middle of a game: the board shows the shuffle, so the game
+# has begun, before Alt+Q.
+pendant_partie() {
+  plateau 4 resolu
+  touche alt+m
+  attend "$DELAI" "the board did not change after Alt+M" plateau_change 4 resolu
+  touche alt+q
+}
+verifie_fermeture pendant_partie
 echo "quitter: ok"

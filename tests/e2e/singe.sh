@@ -9,6 +9,7 @@
 # The sequence of choices comes from a seed printed at the start; set
 # SINGE_GRAINE to that number to replay it (the program's own timing may
 # still differ from run to run).
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # Seconds of random actions.
@@ -72,21 +73,20 @@ bloque() {
   echec "hang: $*"
 }
 
-# True while the program runs. A zombie counts as ended.
-en_vie() {
-  kill -0 "$PID_JEU" 2>/dev/null &&
-    [ "$(awk '{print $3}' "/proc/$PID_JEU/stat" 2>/dev/null)" != Z ]
+# A wait that runs out here means the program stopped answering.
+attente_vaine() {
+  bloque "$@"
 }
 
 # Sends input with xdotool. If that fails, the window may be gone with the
 # program: say so. Anything else shows at the next check.
 envoie() {
-  xdotool "$@" 2>/dev/null || verifie_vie
+  borne xdotool "$@" 2>/dev/null || verifie_vie
 }
 
 # Fails if the program has ended.
 verifie_vie() {
-  en_vie && return 0
+  vivant "$PID_JEU" && return 0
   local statut=0 cause=""
   wait "$PID_JEU" || statut=$?
   PID_JEU=""
@@ -95,23 +95,23 @@ verifie_vie() {
 }
 
 visible() {
-  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+  borne xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 active() {
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+  [ "$(borne xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 # Prints the id of one of the program's visible boxes (a message, the
 # confirmation or the help), if any is open. Qt may show the program's name
 # after a box's own title.
 boite_ouverte() {
-  xdotool search --all --pid "$PID_JEU" --onlyvisible \
+  borne xdotool search --all --pid "$PID_JEU" --onlyvisible \
     --name "^(Vrillonet|Confirmation|$TITRE_AIDE)" 2>/dev/null | grep -vx "$FENETRE" | head -1 || true
 }
 
 fenetre_aide() {
-  xdotool search --all --pid "$PID_JEU" --onlyvisible --name "^$TITRE_AIDE" 2>/dev/null |
+  borne xdotool search --all --pid "$PID_JEU" --onlyvisible --name "^$TITRE_AIDE" 2>/dev/null |
     head -1 || true
 }
 
@@ -120,8 +120,8 @@ fenetre_aide() {
 # gone. A board-size change that was accepted is waited for as well, so that
 # the next clicks aim at the new board.
 ferme_boite() {
-  local boite=$1 titre touche debut=$SECONDS
-  titre=$(xdotool getwindowname "$boite" 2>/dev/null) || return 0
+  local boite=$1 titre touche
+  titre=$(borne xdotool getwindowname "$boite" 2>/dev/null) || return 0
   touche=Return
   case "$titre" in
     Confirmation* | "$TITRE_AIDE"*)
@@ -129,52 +129,52 @@ ferme_boite() {
       [ "$HASARD" = 0 ] || touche=Escape
       ;;
   esac
-  until active "$boite"; do
-    visible "$boite" || return 0
-    xdotool windowactivate "$boite" >/dev/null 2>&1 || true
-    sleep 0.05
-    [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "the box '$titre' never got the focus"
-  done
+  attend "$LIMITE" "the box '$titre' never got the focus" focus_ou_disparue "$boite"
+  visible "$boite" || return 0
   journal "box '$titre': $touche"
   envoie key "$touche"
-  debut=$SECONDS
-  while visible "$boite"; do
-    verifie_vie
-    [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "the box '$titre' is still open after $touche"
-    sleep 0.05
-  done
+  attend "$LIMITE" "the box '$titre' is still open after $touche" disparue "$boite"
   if [[ "$titre" = Confirmation* ]] && [ "$touche" = Return ]; then
     sonde
   fi
 }
 
+# True once window $1 has the focus or is gone; asks for the focus meanwhile.
+focus_ou_disparue() {
+  ! visible "$1" || active "$1" && return 0
+  borne xdotool windowactivate "$1" >/dev/null 2>&1 || true
+  return 1
+}
+
+disparue() {
+  verifie_vie
+  ! visible "$1"
+}
+
 # Closes every open box, then gives the main window the focus, so that the
-# next keys reach the window on top.
+# next keys reach the window on top. Each box closed gives the main window
+# a new bound.
 prend_la_main() {
-  local debut=$SECONDS boite
-  while :; do
-    verifie_vie
-    boite=$(boite_ouverte)
-    if [ -n "$boite" ]; then
-      ferme_boite "$boite"
-      debut=$SECONDS
-      continue
-    fi
-    if visible "$FENETRE"; then
-      active "$FENETRE" && return 0
-      xdotool windowactivate "$FENETRE" >/dev/null 2>&1 || true
-      for _ in $(seq 10); do
-        if active "$FENETRE"; then
-          sleep 0.1
-          return 0
-        fi
-        sleep 0.05
-      done
-    else
-      sleep 0.1
-    fi
-    [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "the main window is hidden or never gets the focus"
+  BOITE_FERMEE=1
+  while [ "$BOITE_FERMEE" = 1 ]; do
+    BOITE_FERMEE=0
+    attend "$LIMITE" "the main window is hidden or never gets the focus" main_prise
   done
+}
+
+main_prise() {
+  local boite
+  verifie_vie
+  boite=$(boite_ouverte)
+  if [ -n "$boite" ]; then
+    ferme_boite "$boite"
+    BOITE_FERMEE=1
+    return 0
+  fi
+  visible "$FENETRE" || return 1
+  active "$FENETRE" && return 0
+  borne xdotool windowactivate "$FENETRE" >/dev/null 2>&1 || true
+  return 1
 }
 
 # Presses F1 and waits for the help window: it only opens once the program
@@ -184,50 +184,47 @@ prend_la_main() {
 DERNIERE_SONDE=$SECONDS
 RELANCES=0
 sonde() {
-  local debut relance aide
   while :; do
     prend_la_main
     journal "F1"
     envoie key F1
-    debut=$SECONDS
-    relance=$SECONDS
-    while :; do
-      aide=$(fenetre_aide)
-      if [ -n "$aide" ]; then
-        ferme_boite "$aide"
-        DERNIERE_SONDE=$SECONDS
-        return 0
-      fi
-      [ -n "$(boite_ouverte)" ] && break
-      verifie_vie
-      [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "F1 opened no help window in ${LIMITE}s"
-      if [ $((SECONDS - relance)) -ge 5 ]; then
-        relance=$SECONDS
-        RELANCES=$((RELANCES + 1))
-        active "$FENETRE" || envoie windowactivate "$FENETRE"
-        journal "F1 again"
-        envoie key F1
-      fi
-      sleep 0.05
-    done
+    RELANCE=$SECONDS
+    attend "$LIMITE" "F1 opened no help window" aide_ou_boite
+    if [ -n "$AIDE" ]; then
+      ferme_boite "$AIDE"
+      DERNIERE_SONDE=$SECONDS
+      return 0
+    fi
   done
 }
 
-# Reads the board size N and the control column's left edge X from the main
-# window's client width, X = 31 * (N + 2) and width = X + 134.
+# True once the help or another box is open (AIDE holds the help's id, or
+# nothing). F1 is pressed again every few seconds, in case it went astray.
+aide_ou_boite() {
+  AIDE=$(fenetre_aide)
+  [ -n "$AIDE" ] && return 0
+  [ -n "$(boite_ouverte)" ] && return 0
+  verifie_vie
+  if [ $((SECONDS - RELANCE)) -ge 5 ]; then
+    RELANCE=$SECONDS
+    RELANCES=$((RELANCES + 1))
+    active "$FENETRE" || envoie windowactivate "$FENETRE"
+    journal "F1 again"
+    envoie key F1
+  fi
+  return 1
+}
+
+# Reads the board size N, with the places of the layout, from the main
+# window's client width.
 lit_plateau() {
-  local debut=$SECONDS
-  while :; do
-    verifie_vie
-    read -r _ _ LARGEUR HAUTEUR < <(geometrie "$FENETRE" 2>/dev/null) || true
-    X=$((LARGEUR - 134))
-    N=$((X / 31 - 2))
-    if [ $((X % 31)) = 0 ]; then
-      case $N in 4 | 6 | 8 | 10) return 0 ;; esac
-    fi
-    [ $((SECONDS - debut)) -lt "$LIMITE" ] || echec "client width $LARGEUR matches no board"
-    sleep 0.1
-  done
+  attend "$LIMITE" "the client width matches no board" plateau_lisible
+  N=$COTE
+}
+
+plateau_lisible() {
+  verifie_vie
+  lit_disposition 2>/dev/null
 }
 
 clique() {
@@ -241,9 +238,9 @@ point_de_case() {
   tire "$N"
   local ligne=$((HASARD + 1))
   tire 27
-  PX=$((31 * colonne + 2 + HASARD))
+  PX=$((CELLULE * colonne + 2 + HASARD))
   tire 27
-  PY=$((31 * ligne + 2 + HASARD))
+  PY=$((CELLULE * ligne + 2 + HASARD))
 }
 
 # A tile, once or twice in a row.
@@ -258,7 +255,7 @@ clic_case() {
 clic_melanger() {
   tire 60
   journal "Mélanger"
-  clique $((X + 15 + HASARD)) 266
+  clique $((MELANGER[0] + 15 + HASARD)) "$MELANGER_Y"
 }
 
 alt_m() {
@@ -295,13 +292,12 @@ rafale() {
 
 # Sets PX, PY to a random point on one of the size items, and ITEM to it.
 point_d_item() {
-  local centres=(165 184 202 221)
   tire 4
   ITEM=$HASARD
   tire 40
-  PX=$((X + 16 + HASARD))
+  PX=$((ITEMS_X - 2 + HASARD))
   tire 7
-  PY=$((centres[ITEM] - 3 + HASARD))
+  PY=$((ITEMS_Y[ITEM] - 3 + HASARD))
 }
 
 clic_taille() {
@@ -316,12 +312,12 @@ fleches() {
   local fois=$((HASARD + 1)) y sens
   tire 2
   if [ "$HASARD" = 0 ]; then
-    sens=up y=100
+    sens=up y=$FLECHE_HAUT_Y
   else
-    sens=down y=114
+    sens=down y=$FLECHE_BAS_Y
   fi
   journal "time limit $sens x$fois"
-  clique $((X + 111)) "$y" "$fois"
+  clique "$FLECHES_X" "$y" "$fois"
 }
 
 # Types into the time limit: a value in range or not, or nothing at all.
@@ -335,7 +331,7 @@ saisie() {
     texte=$((HASARD + 1))
   fi
   journal "time limit typed '$texte'"
-  clique $((X + 90)) 107 3
+  clique "$SAISIE_X" "$SAISIE_Y" 3
   envoie key ctrl+a BackSpace
   [ -z "$texte" ] || envoie type -- "$texte"
 }
@@ -347,8 +343,8 @@ clic_libre() {
     PX=$HASARD
     tire "$HAUTEUR"
     PY=$HASARD
-    if [ "$PX" -lt $((X - 3)) ] || [ "$PX" -gt $((X + 92)) ] ||
-      [ "$PY" -lt 289 ] || [ "$PY" -gt 328 ]; then
+    if [ "$PX" -lt $((QUITTER[0] - 3)) ] || [ "$PX" -gt $((QUITTER[0] + QUITTER[2] + 3)) ] ||
+      [ "$PY" -lt $((QUITTER[1] - 3)) ] || [ "$PY" -gt $((QUITTER[1] + QUITTER[3] + 3)) ]; then
       break
     fi
   done
@@ -418,25 +414,27 @@ tire 3
 case $HASARD in
   0)
     journal "Alt+Q"
-    xdotool key alt+q
+    borne xdotool key alt+q
     ;;
   1)
     journal "Quitter"
     # The window goes away with the click: no error counts here.
-    xdotool mousemove --window "$FENETRE" $((X + 44)) 308 click 1 2>/dev/null || true
+    borne xdotool mousemove --window "$FENETRE" "$QUITTER_X" "$QUITTER_Y" click 1 2>/dev/null || true
     ;;
   2)
     journal "Alt+M then Alt+Q at once, to quit while shuffling"
-    xdotool key alt+m alt+q
+    borne xdotool key alt+m alt+q
     ;;
 esac
-debut=$SECONDS
-while en_vie; do
+# Ended, with no box opened on the way.
+fini_sans_boite() {
+  local boite
+  fini "$PID_JEU" && return 0
   boite=$(boite_ouverte)
-  [ -z "$boite" ] || echec "a box '$(xdotool getwindowname "$boite" 2>/dev/null)' opened at the quit"
-  [ $((SECONDS - debut)) -lt "$LIMITE" ] || bloque "still running ${LIMITE}s after the quit"
-  sleep 0.05
-done
+  [ -z "$boite" ] || echec "a box '$(borne xdotool getwindowname "$boite" 2>/dev/null)' opened at the quit"
+  return 1
+}
+attend "$LIMITE" "still running after the quit" fini_sans_boite
 statut=0
 wait "$PID_JEU" || statut=$?
 PID_JEU=""
@@ -450,7 +448,7 @@ restes=$(find "$TRAVAIL" -maxdepth 1 -name 'vrillonet*' ! -name vrillonet ! -nam
 [ -z "$restes" ] || echec "files left beside the settings: $restes"
 [ "$(head -1 "$INI")" = "[TForm1]" ] || echec "the settings file does not open with [TForm1]"
 [ "$(grep -c '^\[' "$INI")" = 1 ] || echec "sections in the settings file: $(grep '^\[' "$INI" | paste -sd' ')"
-ecran=$(xdpyinfo | awk '/dimensions:/{print $2}')
+ecran=$(borne xdpyinfo | awk '/dimensions:/{print $2}')
 cles=(Flags ShowCmd "MinMaxPos($ecran)" MinMaxPos "NormPos($ecran)" NormPos Visible
   RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value)
 lignes=$(wc -l <"$INI")
@@ -474,7 +472,9 @@ case "$(valeur RadioGroup1_Tag)" in 4 | 6 | 8 | 10) ;; *) echec "RadioGroup1_Tag
 [ "$(valeur RadioGroup1_Tag)" = "$N" ] || echec "RadioGroup1_Tag=$(valeur RadioGroup1_Tag), board $N"
 case "$(valeur RadioGroup1_ItemIndex)" in 0 | 1 | 2 | 3) ;; *) echec "RadioGroup1_ItemIndex=$(valeur RadioGroup1_ItemIndex)" ;; esac
 temps=$(valeur vtemps_Value)
-[[ "$temps" =~ ^[0-9]+$ ]] && [ "$temps" -ge 1 ] && [ "$temps" -le 60 ] || echec "vtemps_Value=$temps"
+if ! [[ "$temps" =~ ^[0-9]+$ ]] || [ "$temps" -lt 1 ] || [ "$temps" -gt 60 ]; then
+  echec "vtemps_Value=$temps"
+fi
 
 echo "singe: $ACTIONS actions, $(grep -c "^ *[0-9]*s box" "$JOURNAL") boxes answered," \
   "F1 pressed again $RELANCES times; saved: board $(valeur RadioGroup1_Tag)," \

@@ -41,6 +41,23 @@ int NombreDeVues(const TForm1& f) {
   return n;
 }
 
+struct ServicesPresents {
+  const char* manque;
+  bool dialogues, sortie, seconde, graine;
+};
+
+// Creates a main window with only the services the row names.
+void CreeAvec(const ServicesPresents& c) {
+  QTemporaryDir dossier;
+  DialoguesEnregistres d;
+  SortieEnregistree s;
+  Environnement env{c.dialogues ? &d : nullptr, c.sortie ? &s : nullptr, nullptr, nullptr,
+                    dossier.filePath(QStringLiteral("vrillonet"))};
+  if (c.seconde) env.seconde = [] { return 0; };
+  if (c.graine) env.graine = [] { return 1u; };
+  TForm1 f(env);
+}
+
 }  // namespace
 
 TEST(Demarrage, FirstShowBuildsASolvedFourByFourOnTheDesignValues) {
@@ -86,6 +103,23 @@ TEST(Demarrage, SettingsFileIsNamedAfterTheExecutable) {
     TForm1 f({&d, &s, [] { return 0; }, [] { return 1u; }, c.programme});
     EXPECT_EQ(f.FormStorage1->IniFileName, c.ini);
   }
+}
+
+// Death tests re-run the program for the failing call: the window suite has
+// threads, which only the "threadsafe" style allows for.
+TEST(Demarrage, AMissingServiceStopsTheWindowAtCreation) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are off in this build";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const ServicesPresents cas[] = {
+      {"dialogues", false, true, true, true},
+      {"sortie", true, false, true, true},
+      {"seconde", true, true, false, true},
+      {"graine", true, true, true, false},
+  };
+  for (const auto& c : cas) EXPECT_DEATH(CreeAvec(c), "Assertion") << "without " << c.manque;
+#endif
 }
 
 TEST(Demarrage, RestoreClampsTheStoredSide) {
@@ -243,8 +277,10 @@ TEST(VuesCases, RebuildsReplaceEveryViewAndFreeTheNames) {
   EXPECT_EQ(f.Shape1->size(), QSize(316, 316));
   EXPECT_TRUE(AspectVide(f.Vue(100)));
 
-  const TPanel* ancienne = f.Vue(1);
+  // A deleted view's address may come back for a new one: watch the object.
+  QPointer<const TPanel> ancienne = f.Vue(1);
   Reconstruit(f, 4);
+  EXPECT_TRUE(ancienne.isNull()) << "a smaller board deletes the views it had";
   EXPECT_EQ(NombreDeVues(f), 16);
   EXPECT_EQ(f.Vue(17), nullptr);
   EXPECT_EQ(f.NbCrees, 16);
@@ -253,7 +289,6 @@ TEST(VuesCases, RebuildsReplaceEveryViewAndFreeTheNames) {
   QPointer<const TPanel> premiere = f.Vue(1);
   Reconstruit(f, 10);
   EXPECT_TRUE(premiere.isNull()) << "the first views of a new board are new views";
-  EXPECT_NE(f.Vue(1), ancienne);
   EXPECT_FALSE(f.Image_0->isVisible());
   EXPECT_EQ(f.Image_0->size(), QSize(31, 31));
   EXPECT_EQ(f.findChild<TPanel*>("Image_0"), f.Image_0);
