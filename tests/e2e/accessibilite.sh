@@ -8,6 +8,7 @@
 if [ -z "${VRILLONET_E2E_SESSION:-}" ]; then
   exec timeout 110 dbus-run-session -- env VRILLONET_E2E_SESSION=1 bash "$0" "$@"
 fi
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # True once the accessibility bus answers on the session bus.

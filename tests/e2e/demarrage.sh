@@ -6,17 +6,8 @@ source "$(dirname "$0")/lib.sh"
 # True once the picture of the screen shows each pixel checked with its
 # colour; says which one differs otherwise.
 couleurs_attendues() {
-  local x y point px py attendue couleur
   photographie
-  read -r x y _ _ < <(geometrie "$FENETRE")
-  for point in "38 38 255,255,0" \
-    "139 139 0,0,0" \
-    "29 80 0,255,0" \
-    "170 300 0,128,0"; do
-    read -r px py attendue <<<"$point"
-    couleur=$(pixel $((x + px)) $((y + py)))
-    [ "$couleur" = "$attendue" ] || { explique "pixel ($px, $py) is $couleur, expected $attendue"; return 1; }
-  done
+  pixels_sont "$FENETRE" "38 38 255,255,0" "139 139 0,0,0" "29 80 0,255,0" "170 300 0,128,0"
 }
 
 demarre_x

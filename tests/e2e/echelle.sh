@@ -2,6 +2,7 @@
 # The real program on a screen scaled by two (QT_SCALE_FACTOR=2), in Xvfb
 # without a window manager: the client area doubles, the tiles keep their
 # looks at the doubled places, and the help window opens centred.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 ECHELLE=2
@@ -26,12 +27,12 @@ ligne_de_couleurs() {
 # What a line across a tile's bevels shows: light then shadow on each side,
 # each one logical pixel wide, the tile's yellow between them.
 coupe_attendue() {
-  local i couleurs=()
-  for i in $(seq $ECHELLE); do couleurs+=('#FFFFFF'); done
-  for i in $(seq $ECHELLE); do couleurs+=('#808080'); done
-  for i in $(seq $((CELLULE - 4 * ECHELLE))); do couleurs+=("$1"); done
-  for i in $(seq $ECHELLE); do couleurs+=('#FFFFFF'); done
-  for i in $(seq $ECHELLE); do couleurs+=('#808080'); done
+  local couleurs=()
+  for _ in $(seq $ECHELLE); do couleurs+=('#FFFFFF'); done
+  for _ in $(seq $ECHELLE); do couleurs+=('#808080'); done
+  for _ in $(seq $((CELLULE - 4 * ECHELLE))); do couleurs+=("$1"); done
+  for _ in $(seq $ECHELLE); do couleurs+=('#FFFFFF'); done
+  for _ in $(seq $ECHELLE); do couleurs+=('#808080'); done
   printf '%s ' "${couleurs[@]}"
 }
 
@@ -79,12 +80,13 @@ attend 10 "the client area is not $((320 * ECHELLE)) x $((340 * ECHELLE))" taill
 # the tiles and the blank at the doubled places.
 photographie_plateau() {
   photographie
-  verifie_pixel "$FENETRE" $(((31 - 3) * ECHELLE)) $(((31 - 3) * ECHELLE)) 0,255,0 2>/dev/null &&
-    verifie_pixel "$FENETRE" $((CELLULE * 4 + 4 * ECHELLE)) $((CELLULE * 4 + 4 * ECHELLE)) 0,0,0 2>/dev/null
+  pixels_sont "$FENETRE" "$(((31 - 3) * ECHELLE)) $(((31 - 3) * ECHELLE)) 0,255,0" \
+    "$((CELLULE * 4 + 4 * ECHELLE)) $((CELLULE * 4 + 4 * ECHELLE)) 0,0,0"
 }
 attend 10 "the board was not painted at the doubled places" photographie_plateau
-verifie_pixel "$FENETRE" $(((31 - 3) * ECHELLE + 3 * ECHELLE - 1)) $((CELLULE * 2)) 0,255,0
-verifie_pixel "$FENETRE" $((CELLULE * 5 + 3 * ECHELLE - 1)) $((CELLULE * 2)) 0,255,0
+pixels_sont "$FENETRE" "$(((31 - 3) * ECHELLE + 3 * ECHELLE - 1)) $((CELLULE * 2)) 0,255,0" \
+  "$((CELLULE * 5 + 3 * ECHELLE - 1)) $((CELLULE * 2)) 0,255,0" ||
+  echoue "the frame is not 6 logical pixels wide: $(cat "$TRAVAIL/raison")"
 for ligne in 1 2 3 4; do
   for colonne in 1 2 3 4; do
     if [ "$ligne$colonne" = 44 ]; then

@@ -4,6 +4,7 @@
 # place (as an unprivileged user, since root reads anything). The old file
 # must stay as it was, the quit must show the error box and end with status
 # 0, and a termination signal while the box is up must end it at once.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 NOBODY=65534
@@ -50,8 +51,8 @@ quitte_vers_la_boite() {
 }
 
 largeur() {
-  local x y w h
-  read -r x y w h < <(geometrie "$FENETRE")
+  local w
+  read -r _ _ w _ < <(geometrie "$FENETRE")
   echo "$w"
 }
 
@@ -81,7 +82,8 @@ timeout 5 xdotool key Return
 attend_fin "$PID_JEU" 10 || echoue "exit status $? after the box on a full disk"
 PID_JEU=""
 cmp -s "$PLEIN/vrillonet.ini" "$TRAVAIL/attendu.ini" || echoue "the settings file changed on a full disk"
-restants=$(ls -A "$PLEIN" | grep -vx -e vrillonet -e vrillonet.ini -e remplissage || true)
+restants=$(find "$PLEIN" -mindepth 1 -maxdepth 1 ! -name vrillonet ! -name vrillonet.ini \
+  ! -name remplissage -printf '%f ')
 [ -z "$restants" ] || echoue "left on the full disk: $restants"
 umount "$PLEIN"
 

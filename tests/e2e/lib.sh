@@ -179,6 +179,19 @@ pixel() {
   convert "$TRAVAIL/ecran.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
 
+# True when the last picture shows each "x y r,g,b" given after window $1,
+# in client coordinates of that window; says which one differs otherwise.
+pixels_sont() {
+  local fenetre=$1 x y point px py attendue couleur
+  shift
+  read -r x y _ _ < <(geometrie "$fenetre")
+  for point in "$@"; do
+    read -r px py attendue <<<"$point"
+    couleur=$(pixel $((x + px)) $((y + py)))
+    [ "$couleur" = "$attendue" ] || { explique "pixel ($px, $py) is $couleur, expected $attendue"; return 1; }
+  done
+}
+
 # Waits up to $2 seconds (default DELAI) for process $1 to end; returns its
 # status.
 attend_fin() {

@@ -4,6 +4,7 @@
 # then the extracted program in Xvfb under openbox: its window icon, the quit,
 # and the settings kept in the player's configuration folder.
 # Usage: paquet.sh vrillonet_<version>_<arch>.deb
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 DEB=$BINAIRE

@@ -46,8 +46,9 @@ struct ServicesPresents {
   bool dialogues, sortie, seconde, graine;
 };
 
-// Creates a main window with only the services the row names.
-void CreeAvec(const ServicesPresents& c) {
+// Creates a main window with only the services the row names. Unused where
+// assertions are off.
+[[maybe_unused]] void CreeAvec(const ServicesPresents& c) {
   QTemporaryDir dossier;
   DialoguesEnregistres d;
   SortieEnregistree s;
