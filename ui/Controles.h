@@ -4,10 +4,14 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QSpinBox>
 #include <QStringList>
 #include <QWidget>
+
+class QPainter;
+class QStyleOptionGroupBox;
 
 // A rectangle with a background, an outer and an inner one-pixel bevel and a
 // centred caption. Emits clicked() on a left-button press and release inside.
@@ -118,10 +122,16 @@ public:
 signals:
   void Click();
 
+protected:
+  void paintEvent(QPaintEvent* e) override;
+
 private:
   void Selectionne(int index);
+  const QPixmap& CadreFusion();
+  void TraceCadreFusion(QPainter& p, const QStyleOptionGroupBox& option);
 
   QButtonGroup groupe_;
+  QPixmap cadre_;
   int index_ = -1;
   int precedent_ = -1;
   bool silencieux_ = false;
