@@ -13,9 +13,10 @@ build-bench/bench/bench_regles --benchmark_format=csv 2>/dev/null >"$resultats/r
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_fenetre --benchmark_format=csv 2>/dev/null \
   >"$resultats/fenetre.csv"
 
-# Start-up and peak memory of the game, of two floors (an empty Qt window and
-# one with a label and a button) and of a peer, Debian's GTK fifteen puzzle,
-# in one X server, taking turns so that a busy moment hits them all alike.
+# Start-up and peak memory of the game, of three floors (an empty Qt window,
+# one with a label and a button, and one with the game's controls and no game)
+# and of a peer, Debian's GTK fifteen puzzle, in one X server, taking turns so
+# that a busy moment hits them all alike.
 if ! dpkg-query -W -f='${Status}' sgt-puzzles 2>/dev/null | grep -q "install ok installed"; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -35,6 +36,8 @@ for _ in $(seq "$tours"); do
   build-bench/bench/demarrage Plancher build-bench/bench/plancher >>"$resultats/plancher.txt" 2>/dev/null
   build-bench/bench/demarrage "Plancher texte" build-bench/bench/plancher_texte \
     >>"$resultats/texte.txt" 2>/dev/null
+  build-bench/bench/demarrage "Plancher controles" build-bench/bench/plancher_controles \
+    >>"$resultats/controles.txt" 2>/dev/null
   build-bench/bench/demarrage Fifteen /usr/games/sgt-fifteen >>"$resultats/fifteen.txt" 2>/dev/null
 done
 
@@ -59,11 +62,13 @@ ligne() {
 ligne Vrillonet jeu
 ligne "Qt 6 window, empty" plancher
 ligne "Qt 6 window, one label and one button" texte
+ligne "Qt 6 window, the game's controls without the game" controles
 ligne "sgt-fifteen (GTK 3)" fifteen
 echo
 rapport() {
   awk -v n="$1" -v a="$(ms jeu)" -v b="$(ms "$2")" -v c="$(kb jeu)" -v d="$(kb "$2")" 'BEGIN {
-    printf "Vrillonet / %s: start-up %.2f, peak memory %.2f\n", n, a / b, c / d }'
+    printf "Vrillonet / %s: start-up %.3f, peak memory %.3f\n", n, a / b, c / d }'
 }
 rapport "the text window" texte
+rapport "its controls without the game" controles
 rapport "sgt-fifteen" fifteen
