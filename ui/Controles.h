@@ -128,7 +128,7 @@ protected:
 private:
   void Selectionne(int index);
   const QPixmap& CadreFusion();
-  void TraceCadreFusion(QPainter& p, const QStyleOptionGroupBox& option);
+  void TraceCadreFusion(QPainter& p, const QStyleOptionGroupBox& option, const QPixmap& image) const;
 
   QButtonGroup groupe_;
   QPixmap cadre_;
