@@ -11,6 +11,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct MessageRetenu {
 };
 
 QtMessageHandler gPrecedent = nullptr;
+// Qt may already log from a thread of its own while the platform starts.
+std::mutex gVerrou;
 std::vector<MessageRetenu> gRetenus;
 
 // The line, without its newline, for the X display named nomAffichage; an
@@ -58,6 +61,7 @@ std::string Texte(const char* chaine) {
 }
 
 void Retient(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+  const std::lock_guard<std::mutex> verrou(gVerrou);
   if (type == QtFatalMsg && XcbAParle()) {
     const std::string ligne = MessageSansAffichage(qgetenv("DISPLAY").toStdString());
     std::fprintf(stderr, "%s\n", ligne.c_str());
@@ -87,6 +91,7 @@ void AccesAffichage::Termine() {
   if (!enCours_) return;
   enCours_ = false;
   qInstallMessageHandler(precedent_);
+  const std::lock_guard<std::mutex> verrou(gVerrou);
   for (const MessageRetenu& message : gRetenus) Transmet(message);
   gRetenus.clear();
   gPrecedent = nullptr;

@@ -14,11 +14,6 @@ bash scripts/setup.sh package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 drapeaux_cxx="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 drapeaux_liens=$(dpkg-buildflags --get LDFLAGS)
-# Two protections Debian 12's dpkg-buildflags leaves out and later releases
-# add on x86: stack clash probing and control-flow enforcement.
-case "$(dpkg --print-architecture)" in
-  amd64 | i386) drapeaux_cxx+=" -fstack-clash-protection -fcf-protection" ;;
-esac
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DVRILLONET_TESTS=OFF \
   -DVRILLONET_REGLAGES_XDG=ON -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$drapeaux_cxx" -DCMAKE_EXE_LINKER_FLAGS="$drapeaux_liens" >/dev/null

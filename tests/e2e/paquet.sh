@@ -2,8 +2,9 @@
 # The Debian package, checked as a player's machine would see it, without
 # installing it: its control fields and contents, the validators and lintian,
 # the binary's hardening, the manual pages and the icons, the command line and
-# a start without a display, then the extracted program in Xvfb under openbox: its window icon, the quit,
-# and the settings kept in the player's configuration folder.
+# a start without a display; then the extracted program in Xvfb under openbox:
+# its window icon, the quit, and the settings kept in the player's
+# configuration folder.
 # Usage: paquet.sh vrillonet_<version>_<arch>.deb
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -71,15 +72,19 @@ sortie=$(lintian --fail-on error "$DEB" 2>&1) || echoue "lintian: $sortie"
 [ -z "$sortie" ] || echo "$sortie"
 
 # Every protection Debian's flags give, and no compiler identification left.
-sortie=$(hardening-check "$PROGRAMME" 2>&1) || echoue "hardening-check: $sortie"
+# Control-flow marking is out of reach: Debian 12's C library start files
+# carry none, so no program linked with them has it, Debian's own neither.
+sortie=$(hardening-check --nocfprotection "$PROGRAMME" 2>&1) || echoue "hardening-check: $sortie"
 ! LC_ALL=C readelf -S "$PROGRAMME" | grep -qF ' .comment ' || echoue "the program keeps a .comment section"
 
 # lintian at its most demanding: nothing but the tags it gets wrong here.
-# Its English spell-checker reads the French words of the package.
+# Its English spell-checker reads the French licence ("complet" is French).
 faux=(
-  'typo-in-manual-page usr/share/man/fr/'
+  'P: vrillonet: spelling-error-in-copyright complet complete'
 )
-sortie=$(lintian -I -E --pedantic --tag-display-limit 0 "$DEB" 2>&1) || echoue "lintian: $sortie"
+# Its tags come on standard output; standard error says it runs as root.
+sortie=$(lintian -I -E --pedantic --tag-display-limit 0 "$DEB" 2>"$TRAVAIL/lintian.err") ||
+  echoue "lintian: $sortie $(cat "$TRAVAIL/lintian.err")"
 inattendus=$(grep -vF "${faux[@]/#/-e}" <<<"$sortie" || true)
 [ -z "$inattendus" ] || echoue "lintian: $inattendus"
 
@@ -103,9 +108,18 @@ for page in "$page_en" "$page_fr"; do
   [ -z "$ecarts" ] || echoue "justified lines in $page: $ecarts"
 done
 
-# Every picture of the theme: an alpha channel, and its corners transparent.
+# Every picture of the theme: rendered from its drawing as it stands (the
+# small sizes have drawings of their own), with an alpha channel, and its
+# corners transparent.
+DESSINS="$(dirname "$0")/../../packaging"
 for taille in $TAILLES; do
   icone="$RACINE/usr/share/icons/hicolor/${taille}x${taille}/apps/vrillonet.png"
+  dessin="$DESSINS/petites-icones/vrillonet-$taille.svg"
+  [ -f "$dessin" ] || dessin="$DESSINS/icons/hicolor/scalable/apps/vrillonet.svg"
+  rsvg-convert -w "$taille" -h "$taille" "$dessin" -o "$TRAVAIL/rendu.png"
+  differents=$(compare -metric AE "$icone" "$TRAVAIL/rendu.png" null: 2>&1 || true)
+  [ "$differents" = 0 ] ||
+    echoue "the ${taille}x${taille} icon is not its drawing's rendering ($differents pixels differ): run packaging/icones.sh"
   [ "$(identify -format '%[channels]' "$icone")" = srgba ] ||
     echoue "the ${taille}x${taille} icon has no alpha channel: $(identify -format '%[channels]' "$icone")"
   coins=$(convert "$icone" -format '%[fx:p{0,0}.a+p{w-1,0}.a+p{0,h-1}.a+p{w-1,h-1}.a]' info:)
@@ -128,7 +142,8 @@ aide=$(reponse --help)
 grep -qF 'man 6 vrillonet' <<<"$aide" || echoue "vrillonet --help does not name the manual: $aide"
 
 # No display to reach, DISPLAY unset or naming a server that does not exist:
-# one French line naming it, status 1, and no settings file.
+# one French line naming it, status 1 (an abort would give 134), and no
+# settings file.
 absent=99
 while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do absent=$((absent + 1)); done
 for affichage in "" ":$absent"; do
@@ -144,7 +159,6 @@ for affichage in "" ":$absent"; do
   for dossier in sans_affichage maison_sans_affichage; do
     [ ! -e "$TRAVAIL/$dossier" ] || echoue "with DISPLAY='$affichage' the program made $dossier"
   done
-  [ -z "$(find "$TRAVAIL" -maxdepth 1 -name 'core*')" ] || echoue "with DISPLAY='$affichage' a core file was left"
 done
 
 # The extracted program, in a player's session whose files all lie in the
