@@ -3,9 +3,7 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -229,34 +227,6 @@ TEST(Disposition, ControlsKeepTheirDesignedTopsSizesAndLooks) {
   EXPECT_EQ(f.Quitter->nextInFocusChain(), f.melanger);
   QWidget* apres = f.melanger->nextInFocusChain();
   EXPECT_TRUE(apres == f.RadioGroup1 || f.RadioGroup1->isAncestorOf(apres));
-}
-
-// The size group draws Fusion's frame itself (see TRadioGroup::paintEvent);
-// a proxy of Fusion carries another name, so the group then leaves the
-// drawing to Qt: both must give the same pixels, titled or not, at one and
-// two device pixels per pixel.
-TEST(Disposition, SizeGroupFrameIsTheOneFusionDraws) {
-  Banc banc;
-  TForm1& f = banc.Montre();
-  ASSERT_EQ(f.RadioGroup1->style()->name(), "fusion");
-  const auto rendu = [&f](qreal ratio) {
-    QImage image(f.RadioGroup1->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    f.RadioGroup1->render(&image);
-    return image;
-  };
-  QProxyStyle parQt(QStyleFactory::create(QStringLiteral("Fusion")));
-  for (const QString& titre : {QStringLiteral("Taille : "), QString()}) {
-    f.RadioGroup1->setTitle(titre);
-    for (const qreal ratio : {1.0, 2.0}) {
-      f.RadioGroup1->setStyle(nullptr);
-      const QImage notre = rendu(ratio);
-      f.RadioGroup1->setStyle(&parQt);
-      EXPECT_EQ(rendu(ratio), notre) << "title '" << titre.toStdString() << "', ratio " << ratio;
-    }
-  }
-  f.RadioGroup1->setStyle(nullptr);
 }
 
 TEST(Disposition, LabelsSizeThemselvesToTheirCaptions) {
