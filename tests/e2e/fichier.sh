@@ -32,22 +32,11 @@ lance_dans() {
   FENETRE=$(attend_fenetre '^Vrillonet$')
 }
 
-# True when the program shows a window titled Vrillonet other than its main
-# one, which the quit has hidden: the error box.
-boite_montree() {
-  timeout 5 xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' 2>/dev/null |
-    grep -qvx "$FENETRE"
-}
-
-id_boite() {
-  timeout 5 xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' 2>/dev/null |
-    grep -vx "$FENETRE" | head -1
-}
-
-# Asks the program to quit as a logout does, and waits for the error box.
+# Asks the program to quit as a logout does, and waits for the error box;
+# sets BOITE to its id.
 quitte_vers_la_boite() {
   kill -TERM "$PID_JEU"
-  attend 10 "no error box after the quit" boite_montree
+  BOITE=$(attend_boite)
 }
 
 largeur() {
@@ -76,8 +65,7 @@ dd if=/dev/zero of="$PLEIN/remplissage" bs=1k 2>/dev/null || true
 lance_dans "$PLEIN" ""
 largeur_du_fichier=$(largeur)  # its 8 x 8 board
 quitte_vers_la_boite
-boite=$(id_boite)
-timeout 5 xdotool windowfocus --sync "$boite" || echoue "cannot give the box the focus"
+timeout 5 xdotool windowfocus --sync "$BOITE" || echoue "cannot give the box the focus"
 timeout 5 xdotool key Return
 attend_fin "$PID_JEU" 10 || echoue "exit status $? after the box on a full disk"
 PID_JEU=""

@@ -150,16 +150,22 @@ fenetre_titree() {
   [ -n "$TROUVEE" ]
 }
 
-# Waits for a visible window of the program titled Vrillonet other than the
-# main window, a message box, and prints its id.
+# Prints the id of a visible window of the program other than the main one
+# whose title matches $1, nothing when there is none. A message box is
+# titled Vrillonet.
+boite_du_jeu() {
+  borne xdotool search --all --pid "$PID_JEU" --onlyvisible --name "$1" 2>/dev/null |
+    grep -vx "$FENETRE" | head -1 || true
+}
+
+# Waits for a message box and prints its id.
 attend_boite() {
   attend "$DELAI" "no message box opened" boite_visible
   echo "$TROUVEE"
 }
 
 boite_visible() {
-  TROUVEE=$(borne xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' \
-    2>/dev/null | grep -vx "$FENETRE" | head -1 || true)
+  TROUVEE=$(boite_du_jeu '^Vrillonet$')
   [ -n "$TROUVEE" ]
 }
 

@@ -166,15 +166,8 @@ mkdir -m 555 "$TRAVAIL/lecture_seule"
 lance_paquet "$TRAVAIL/lecture_seule" setpriv --reuid=65534 --regid=65534 --clear-groups
 active_fenetre "$FENETRE"
 timeout 5 xdotool key alt+q
-boite_ouverte() {
-  local id
-  for id in $(timeout 5 xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' 2>/dev/null); do
-    [ "$id" != "$FENETRE" ] && BOITE=$id && return 0
-  done
-  return 1
-}
-attend 10 "no error box after Alt+Q with a read-only configuration folder" boite_ouverte
-kill -0 "$PID_JEU" 2>/dev/null || echoue "the program ended before the box was closed"
+BOITE=$(attend_boite)
+vivant "$PID_JEU" || echoue "the program ended before the box was closed"
 FENETRE=$BOITE
 active_fenetre "$BOITE"
 timeout 5 xdotool key Return
