@@ -210,6 +210,34 @@ attend_fin() {
   wait "$pid"
 }
 
+# Prints the value of key $1 in the section [TForm1] of the settings file $2
+# (by default $INI), without the carriage return of a Windows line end.
+valeur() {
+  awk -v cle="$1" '{ sub(/\r$/, "") } /^\[/ { dans = ($0 == "[TForm1]") }
+    dans && index($0, cle "=") == 1 { print substr($0, length(cle) + 2) }' "${2:-$INI}"
+}
+
+# Prints the keys of the settings file $1 in their order, on one line.
+cles_du_fichier() {
+  awk -F= '/=/ { print $1 }' "$1" | paste -sd' '
+}
+
+# Prints the ten keys the game writes to a new file, in its order, for the
+# screen of this X server.
+cles_du_jeu() {
+  local ecran
+  ecran=$(borne xdpyinfo | awk '/dimensions:/ { print $2 }')
+  echo "Flags ShowCmd MinMaxPos($ecran) MinMaxPos NormPos($ecran) NormPos Visible" \
+    "RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value"
+}
+
+# Fails unless the settings file $1 opens with [TForm1] and holds the ten
+# keys of a new file, each once, in the game's order.
+verifie_cles() {
+  [ "$(head -1 "$1" | tr -d '\r')" = "[TForm1]" ] || echoue "the settings file does not open with [TForm1]"
+  [ "$(cles_du_fichier "$1")" = "$(cles_du_jeu)" ] || echoue "keys: $(cles_du_fichier "$1")"
+}
+
 # True while the window manager manages window $1 (false without one).
 geree() {
   borne wmctrl -l 2>/dev/null | grep -q "^$(printf '0x%08x' "$1") "

@@ -134,24 +134,16 @@ quitte
 # nothing was written beside the program or in the working folder.
 INI="$CONFIGURATION/vrillonet/vrillonet.ini"
 [ -f "$INI" ] || echoue "no $INI after the first run"
-ecran=$(timeout 5 xdpyinfo | awk '/dimensions:/{print $2}')
-cles=$(awk -F= '/=/{print $1}' "$INI" | paste -sd' ')
-attendues="Flags ShowCmd MinMaxPos($ecran) MinMaxPos NormPos($ecran) NormPos Visible"
-attendues+=" RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value"
-[ "$(head -1 "$INI" | tr -d '\r')" = "[TForm1]" ] || echoue "the file does not open with [TForm1]"
-[ "$cles" = "$attendues" ] || echoue "keys: $cles"
+verifie_cles "$INI"
 [ "$(find "$RACINE" | sort)" = "$avant" ] || echoue "the run wrote into the extracted package"
 [ -z "$(find "$TRAVAIL" -maxdepth 1 -name '*.ini')" ] || echoue "a file appeared in the working folder"
 
 # A limit changed in the file is read by the next run, which writes it back.
-valeur() {
-  awk -F= -v cle="$1" '/^\[/{dans = ($0 ~ /^\[TForm1\]\r?$/)} dans && $1 == cle {sub(/\r$/, "", $2); print $2}' "$2"
-}
-[ "$(valeur vtemps_Value "$INI")" = 3 ] || echoue "first limit $(valeur vtemps_Value "$INI")"
+[ "$(valeur vtemps_Value)" = 3 ] || echoue "first limit $(valeur vtemps_Value)"
 sed -i 's/^vtemps_Value=3/vtemps_Value=17/' "$INI"
 lance_paquet "$CONFIGURATION"
 quitte
-[ "$(valeur vtemps_Value "$INI")" = 17 ] || echoue "the changed limit came back as $(valeur vtemps_Value "$INI")"
+[ "$(valeur vtemps_Value)" = 17 ] || echoue "the changed limit came back as $(valeur vtemps_Value)"
 
 # Without XDG_CONFIG_HOME the file goes to ~/.config.
 lance_paquet ""

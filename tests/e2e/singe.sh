@@ -437,20 +437,10 @@ PID_JEU=""
 [ -z "$(tail -c 1 "$INI")" ] || echec "the settings file does not end with a line break"
 restes=$(find "$TRAVAIL" -maxdepth 1 -name 'vrillonet*' ! -name vrillonet ! -name vrillonet.ini)
 [ -z "$restes" ] || echec "files left beside the settings: $restes"
-[ "$(head -1 "$INI")" = "[TForm1]" ] || echec "the settings file does not open with [TForm1]"
-[ "$(grep -c '^\[' "$INI")" = 1 ] || echec "sections in the settings file: $(grep '^\[' "$INI" | paste -sd' ')"
-ecran=$(borne xdpyinfo | awk '/dimensions:/{print $2}')
-cles=(Flags ShowCmd "MinMaxPos($ecran)" MinMaxPos "NormPos($ecran)" NormPos Visible
-  RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value)
+verifie_cles "$INI"
 lignes=$(wc -l <"$INI")
-[ "$lignes" = $((${#cles[@]} + 1)) ] || echec "$lignes lines in the settings file"
-valeur() {
-  awk -F= -v cle="$1" '$1 == cle {print substr($0, length(cle) + 2)}' "$INI"
-}
-for cle in "${cles[@]}"; do
-  n=$(awk -F= -v cle="$cle" '$1 == cle' "$INI" | wc -l)
-  [ "$n" = 1 ] || echec "key $cle found $n times"
-done
+[ "$lignes" = 11 ] || echec "$lignes lines in the settings file"
+ecran=$(borne xdpyinfo | awk '/dimensions:/{print $2}')
 entier='^-?[0-9]+$'
 rectangle='^-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+$'
 for cle in Flags ShowCmd Visible; do
