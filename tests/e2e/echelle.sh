@@ -99,8 +99,8 @@ done
 
 # F1 opens the help window centred over the main window, up to the one
 # device pixel that halving a logical size may drop.
-timeout 10 xdotool windowfocus --sync "$FENETRE"
-timeout 10 xdotool key --clearmodifiers F1
+borne xdotool windowfocus --sync "$FENETRE"
+borne xdotool key --clearmodifiers F1
 AIDE=$(attend_fenetre '^Aide de Vrillonet$')
 centree() {
   local mx my mw mh ax ay aw ah dx dy

@@ -65,8 +65,8 @@ dd if=/dev/zero of="$PLEIN/remplissage" bs=1k 2>/dev/null || true
 lance_dans "$PLEIN" ""
 largeur_du_fichier=$(largeur)  # its 8 x 8 board
 quitte_vers_la_boite
-timeout 5 xdotool windowfocus --sync "$BOITE" || echoue "cannot give the box the focus"
-timeout 5 xdotool key Return
+borne xdotool windowfocus --sync "$BOITE" || echoue "cannot give the box the focus"
+borne xdotool key Return
 attend_fin "$PID_JEU" 10 || echoue "exit status $? after the box on a full disk"
 PID_JEU=""
 cmp -s "$PLEIN/vrillonet.ini" "$TRAVAIL/attendu.ini" || echoue "the settings file changed on a full disk"

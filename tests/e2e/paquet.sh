@@ -88,7 +88,7 @@ lance_paquet() {
 
 quitte() {
   active_fenetre "$FENETRE"
-  timeout 5 xdotool key alt+q
+  borne xdotool key alt+q
   attend_fin "$PID_JEU" || echoue "exit status $? after Alt+Q"
   PID_JEU=""
 }
@@ -96,7 +96,7 @@ quitte() {
 # Prints "<width>x<height> <ARGB in decimal>..." for each picture of the
 # window's _NET_WM_ICON, one a line.
 icones_fenetre() {
-  timeout 5 xprop -id "$FENETRE" -notype 32c _NET_WM_ICON |
+  borne xprop -id "$FENETRE" -notype 32c _NET_WM_ICON |
     sed 's/^_NET_WM_ICON = //' | tr -d ' ' | tr ',' '\n' |
     awk 'reste == 0 { if (ligne != "") print ligne; l = $1; getline h; reste = l * h; ligne = l "x" h; next }
          { ligne = ligne " " $1; reste-- }
@@ -119,7 +119,10 @@ icone_fichier() {
 avant=$(find "$RACINE" | sort)
 lance_paquet "$CONFIGURATION"
 # The window icon, 16, 32 and 48 pixels, is the packaged icon, pixel for pixel.
-attend 10 "the main window has no icon" bash -c "timeout 5 xprop -id $FENETRE _NET_WM_ICON | grep -q '= '"
+icone_posee() {
+  borne xprop -id "$FENETRE" _NET_WM_ICON | grep -q '= '
+}
+attend 10 "the main window has no icon" icone_posee
 icones=$(icones_fenetre)
 [ "$(awk '{print $1}' <<<"$icones" | sort -n | paste -sd' ')" = "16x16 32x32 48x48" ] ||
   echoue "window icon sizes: $(awk '{print $1}' <<<"$icones" | paste -sd' ')"
@@ -157,12 +160,12 @@ chmod -R a+rX "$RACINE"
 mkdir -m 555 "$TRAVAIL/lecture_seule"
 lance_paquet "$TRAVAIL/lecture_seule" setpriv --reuid=65534 --regid=65534 --clear-groups
 active_fenetre "$FENETRE"
-timeout 5 xdotool key alt+q
+borne xdotool key alt+q
 BOITE=$(attend_boite)
 vivant "$PID_JEU" || echoue "the program ended before the box was closed"
 FENETRE=$BOITE
 active_fenetre "$BOITE"
-timeout 5 xdotool key Return
+borne xdotool key Return
 attend_fin "$PID_JEU" || echoue "exit status $? after the error box"
 PID_JEU=""
 [ -z "$(ls -A "$TRAVAIL/lecture_seule")" ] || echoue "something appeared in the read-only folder"
