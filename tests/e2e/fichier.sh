@@ -9,10 +9,10 @@ source "$(dirname "$0")/lib.sh"
 
 NOBODY=65534
 PLEIN=$(mktemp -d)
-# The tmpfs goes before the helpers' own cleaning up.
-nettoyage_commun=""
-eval "$(trap -p EXIT | sed -E 's/^trap -- /nettoyage_commun=/; s/ EXIT$//')"
-trap 'umount "$PLEIN" 2>/dev/null || true; rmdir "$PLEIN" 2>/dev/null || true; '"$nettoyage_commun" EXIT
+nettoyage_du_script() {
+  umount "$PLEIN" 2>/dev/null || true
+  rmdir "$PLEIN" 2>/dev/null || true
+}
 
 REGLAGES='[TForm1]
 RadioGroup1_Tag=8

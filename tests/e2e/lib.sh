@@ -19,8 +19,14 @@ DELAI_X=20
 # not happening. Generous: a shared machine slows down without warning.
 DELAI=30
 
+# What a script adds to the clean-up, run first; a script may redefine it.
+nettoyage_du_script() {
+  :
+}
+
 nettoie() {
   local pid
+  nettoyage_du_script || true
   if [ -n "$PID_JEU" ]; then kill -9 "$PID_JEU" 2>/dev/null || true; fi
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
