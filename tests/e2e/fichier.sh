@@ -103,17 +103,16 @@ PID_JEU=""
 cmp -s "$d/vrillonet.ini" "$TRAVAIL/attendu.ini" || echoue "the unreadable file changed"
 
 # 3. A FIFO in the file's place: the window shows, the quit tells, the FIFO
-# stays. SIGINT and SIGHUP end the box as SIGTERM does.
-for signal in INT HUP; do
-  d=$(dossier)
-  mkfifo -m 0666 "$d/vrillonet.ini"
-  chown "$NOBODY:$NOBODY" "$d/vrillonet.ini"
-  avant=$(empreinte "$d/vrillonet.ini")
-  lance_dans "$d" "$NOBODY"
-  quitte_vers_la_boite
-  kill -"$signal" "$PID_JEU"
-  attend_fin "$PID_JEU" 1 || echoue "exit status $? after SIG$signal while the box was up"
-  PID_JEU=""
-  [ "$(empreinte "$d/vrillonet.ini")" = "$avant" ] || echoue "the FIFO was replaced"
-done
+# stays. SIGINT ends the box as SIGTERM does (the window tests go through
+# every termination signal).
+d=$(dossier)
+mkfifo -m 0666 "$d/vrillonet.ini"
+chown "$NOBODY:$NOBODY" "$d/vrillonet.ini"
+avant=$(empreinte "$d/vrillonet.ini")
+lance_dans "$d" "$NOBODY"
+quitte_vers_la_boite
+kill -INT "$PID_JEU"
+attend_fin "$PID_JEU" 1 || echoue "exit status $? after SIGINT while the box was up"
+PID_JEU=""
+[ "$(empreinte "$d/vrillonet.ini")" = "$avant" ] || echoue "the FIFO was replaced"
 echo "fichier: OK"

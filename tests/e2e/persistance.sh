@@ -59,8 +59,9 @@ deplacee=$(place)
 quitte_par alt+F4
 case "$(valeur NormPos)" in 150,120,*) ;; *) echoue "NormPos $(valeur NormPos) after a move" ;; esac
 
-# Five runs without a move do not move the window.
-for tour in 1 2 3 4 5; do
+# Runs without a move do not move the window: a creep by the frame would show
+# by the second.
+for tour in 1 2; do
   lance_et_attend
   [ "$(place)" = "$deplacee" ] || echoue "run $tour opens at $(place), not at $deplacee"
   quitte_par alt+q
