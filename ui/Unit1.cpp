@@ -61,7 +61,8 @@ private:
 
 // The hourglass, only while some window is on the screen: before the first
 // one appears nobody could see it, and setting it reads its pictures from
-// the cursor theme (2 to 3 ms at start-up).
+// the cursor theme, which start-up need not pay for
+// (Demarrage.HourglassOnlyOnceTheWindowIsOnTheScreen).
 class CurseurSablier {
 public:
   CurseurSablier() : pose_(UneFenetreAffichee()) {
