@@ -3,7 +3,7 @@
 #include <cassert>
 
 void Damier::Fixe_Dimensions(std::int32_t s) {
-  assert(s >= 4 && s <= 10);
+  assert(s >= CoteMinimal && s <= CoteMaximal);
   Cote = s;
   NbLignes = s;
   NbCases = s * s;

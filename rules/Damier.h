@@ -8,8 +8,12 @@
 constexpr std::int32_t Vrai = -1;
 constexpr std::int32_t Faux = 0;
 
-// Cell capacity: the 10 x 10 board.
-constexpr std::int32_t Capacite = 100;
+// The smallest and the largest side a board may have.
+constexpr std::int32_t CoteMinimal = 4;
+constexpr std::int32_t CoteMaximal = 10;
+
+// Cell capacity: the largest board.
+constexpr std::int32_t Capacite = CoteMaximal * CoteMaximal;
 
 // Directions of the neighbour table, clockwise from up.
 enum Direction : std::int32_t {
@@ -30,7 +34,7 @@ struct Damier {
   std::array<std::int32_t, Capacite + 1> Plateau{};
   std::array<std::array<std::int32_t, 8>, Capacite + 1> Voisins{};
 
-  // The side must already lie in 4..10.
+  // The side must already lie in CoteMinimal..CoteMaximal.
   void Fixe_Dimensions(std::int32_t s);
   // Rewrites rows 1..NbCases of Voisins; rows above are left as they were.
   void limites_cadre();

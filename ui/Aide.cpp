@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int Echap = 27;
-
 // The help text as stored; its third line is composed when the window is created.
 const QStringList TexteAide = {
     QStringLiteral("Vrillonet"),
@@ -92,11 +90,6 @@ const QStringList TexteAide = {
     QStringLiteral(""),
     QStringLiteral("et bon amusement !"),
 };
-
-QPalette AvecCouleur(QPalette palette, QPalette::ColorRole role, const QColor& couleur) {
-  palette.setColor(role, couleur);
-  return palette;
-}
 
 }  // namespace
 
@@ -173,7 +166,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::FormKeyDown(int Key) {
-  if (Key == Echap) reject();
+  if (Key == ToucheEchap) reject();
 }
 
 QRect TForm2::CadreExterieur(const QMargins& cadreSuppose) const {
@@ -197,7 +190,7 @@ void TForm2::showEvent(QShowEvent* evenement) {
 void TForm2::keyPressEvent(QKeyEvent* evenement) {
   // Escape has already closed the window through the key preview: the
   // dialog's own handling would close it a second time.
-  if (CodeVirtuel(evenement->key()) == Echap) return;
+  if (CodeVirtuel(evenement->key()) == ToucheEchap) return;
   // Enter belongs to the focused control: the OK button presses itself, the
   // read-only text does nothing with it. The dialog would press OK for both.
   if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) return;

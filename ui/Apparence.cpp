@@ -2,6 +2,11 @@
 
 #include <QStringList>
 
+QPalette AvecCouleur(QPalette palette, QPalette::ColorRole role, const QColor& couleur) {
+  palette.setColor(role, couleur);
+  return palette;
+}
+
 QFont Police(int pixels, bool gras) {
   QFont police;
   police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),

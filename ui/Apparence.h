@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 namespace Couleur {
 inline const QColor Noir{0, 0, 0};
@@ -12,6 +13,9 @@ inline const QColor Jaune{255, 255, 0};
 inline const QColor Marron{128, 0, 0};
 inline const QColor Marine{0, 0, 128};
 }  // namespace Couleur
+
+// The palette with one role's colour replaced.
+QPalette AvecCouleur(QPalette palette, QPalette::ColorRole role, const QColor& couleur);
 
 // "MS Sans Serif" where it exists, else a near substitute; the size is a
 // character height in pixels, so it does not depend on the screen's DPI.

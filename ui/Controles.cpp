@@ -1,16 +1,12 @@
 #include "Controles.h"
 
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
-#include <QStyleOptionGroupBox>
-#include <QStylePainter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <qdrawutil.h>
 
 #include "Accessibilite.h"
 
@@ -178,47 +174,6 @@ void TRadioGroup::Selectionne(int index) {
   precedent_ = index_;
   index_ = index;
   if (!silencieux_) emit Click();
-}
-
-// Fusion draws the group's frame from a picture of Qt's that it loads through
-// QPixmap, whose reader first loads every image-format plugin to guess the
-// format: about 0.2 MB more peak memory for one PNG. The same picture, read
-// by the built-in PNG reader alone and laid out as Fusion lays it, gives the
-// same pixels; other styles draw their own frame.
-void TRadioGroup::paintEvent(QPaintEvent* e) {
-  const QPixmap cadre = style()->name() == QLatin1String("fusion") ? CadreFusion() : QPixmap();
-  if (cadre.isNull()) {
-    QGroupBox::paintEvent(e);
-    return;
-  }
-  QStylePainter p(this);
-  QStyleOptionGroupBox option;
-  initStyleOption(&option);
-  if (option.subControls & QStyle::SC_GroupBoxFrame) TraceCadreFusion(p, option, cadre);
-  option.subControls &= ~QStyle::SC_GroupBoxFrame;
-  p.drawComplexControl(QStyle::CC_GroupBox, option);
-}
-
-const QPixmap& TRadioGroup::CadreFusion() {
-  if (cadre_.isNull()) {
-    QImageReader lecteur(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                         "png");
-    lecteur.setAutoDetectImageFormat(false);
-    cadre_ = QPixmap::fromImage(lecteur.read());
-  }
-  return cadre_;
-}
-
-// The frame starts below the title, as in Fusion: the taller of the title's
-// line and a radio indicator, plus three pixels; six-pixel corners.
-void TRadioGroup::TraceCadreFusion(QPainter& p, const QStyleOptionGroupBox& option,
-                                   const QPixmap& image) const {
-  const int titre = title().isEmpty() && !isCheckable()
-                        ? 0
-                        : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this),
-                                   option.fontMetrics.height());
-  const QRect cadre = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-  qDrawBorderPixmap(&p, cadre.adjusted(0, titre + 3, 0, 0), QMargins(6, 6, 6, 6), image);
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {}

@@ -4,14 +4,10 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QPixmap>
 #include <QPointer>
 #include <QSpinBox>
 #include <QStringList>
 #include <QWidget>
-
-class QPainter;
-class QStyleOptionGroupBox;
 
 // A rectangle with a background, an outer and an inner one-pixel bevel and a
 // centred caption. Emits clicked() on a left-button press and release inside.
@@ -122,16 +118,10 @@ public:
 signals:
   void Click();
 
-protected:
-  void paintEvent(QPaintEvent* e) override;
-
 private:
   void Selectionne(int index);
-  const QPixmap& CadreFusion();
-  void TraceCadreFusion(QPainter& p, const QStyleOptionGroupBox& option, const QPixmap& image) const;
 
   QButtonGroup groupe_;
-  QPixmap cadre_;
   int index_ = -1;
   int precedent_ = -1;
   bool silencieux_ = false;

@@ -1,6 +1,6 @@
-// The pictures are compiled in as XPM data: Qt decodes XPM arrays itself,
-// while loading an image file first loads every image-format plugin, which
-// made start-up measurably slower.
+// The pictures are compiled in as XPM data, which Qt decodes itself: the
+// program reads no picture file, and its window icon is the packaged one
+// pixel for pixel (tests/e2e/paquet.sh).
 #include "Images.h"
 
 #include "aide.xpm"

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "Accessibilite.h"
 #include "Aide.h"
@@ -31,7 +32,7 @@ const QString TexteGagne = QStringLiteral("Bravo, vous avez gagné");
 const QString TexteConfirmation =
     QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?");
 
-constexpr std::int32_t CoteDesItems[] = {4, 6, 8, 10};
+constexpr std::int32_t CoteDesItems[] = {CoteMinimal, 6, 8, CoteMaximal};
 
 // The view of cell c, which must be on the board: every cell 1..NbPieces
 // has one from the first show until the board is rebuilt or the window closes.
@@ -60,7 +61,8 @@ private:
 
 // The hourglass, only while some window is on the screen: before the first
 // one appears nobody could see it, and setting it reads its pictures from
-// the cursor theme (2 to 3 ms at start-up).
+// the cursor theme, which start-up need not pay for
+// (Demarrage.HourglassOnlyOnceTheWindowIsOnTheScreen).
 class CurseurSablier {
 public:
   CurseurSablier() : pose_(UneFenetreAffichee()) {
@@ -84,9 +86,7 @@ private:
 QPushButton* Bouton(const QString& caption, int haut, const QString& bulle, QWidget* parent) {
   auto* bouton = new QPushButton(caption, parent);
   bouton->setGeometry(0, haut, 89, 33);
-  QPalette palette = bouton->palette();
-  palette.setColor(QPalette::ButtonText, Couleur::Marine);
-  bouton->setPalette(palette);
+  bouton->setPalette(AvecCouleur(bouton->palette(), QPalette::ButtonText, Couleur::Marine));
   bouton->setToolTip(bulle);
   return bouton;
 }
@@ -139,9 +139,7 @@ void TForm1::CreeControles() {
   InstalleAccessibilite();
   setWindowTitle(QStringLiteral("Vrillonet"));
   setFont(Police(13));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Couleur::Vert);
-  setPalette(palette);
+  setPalette(AvecCouleur(palette(), QPalette::Window, Couleur::Vert));
   setAutoFillBackground(true);
   move(0, 0);
   resize(504, 362);  // the design's size; the layout replaces it before the first show
@@ -184,14 +182,10 @@ void TForm1::CreeControles() {
                                 this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1->setGeometry(0, 132, 103, 105);
-  {
-    QPalette jaune = RadioGroup1->palette();
-    jaune.setColor(QPalette::WindowText, Couleur::Jaune);
-    RadioGroup1->setPalette(jaune);
-  }
+  RadioGroup1->setPalette(AvecCouleur(RadioGroup1->palette(), QPalette::WindowText, Couleur::Jaune));
   RadioGroup1->setToolTip(QStringLiteral("Taille du plateau"));
   RadioGroup1->SetItemIndex(0);
-  RadioGroup1->Tag = 4;
+  RadioGroup1->Tag = CoteDesItems[0];
   connect(RadioGroup1, &TRadioGroup::Click, this, &TForm1::RadioGroup1Click);
 
   vtemps = new TSpinEdit(this);
@@ -199,11 +193,7 @@ void TForm1::CreeControles() {
   vtemps->setRange(1, 60);
   vtemps->setValue(3);
   vtemps->resize(41, vtemps->height());
-  {
-    QPalette marine = vtemps->palette();
-    marine.setColor(QPalette::Text, Couleur::Marine);
-    vtemps->setPalette(marine);
-  }
+  vtemps->setPalette(AvecCouleur(vtemps->palette(), QPalette::Text, Couleur::Marine));
   vtemps->setToolTip(
       QStringLiteral("Temps imparti pour jouer.\r\nParamètre non modifiable\r\nen cours de partie."));
 
@@ -306,7 +296,7 @@ void TForm1::Efface_Cadre() {
 
 void TForm1::FormStorage1RestorePlacement() {
   CurseurSablier sablier;
-  const std::int32_t s = std::max(std::min(RadioGroup1->Tag, 10), 4);
+  const std::int32_t s = std::clamp(RadioGroup1->Tag, CoteMinimal, CoteMaximal);
   damier.Fixe_Dimensions(s);
   generateur_.Initialise(env_.graine());
   Reconstruit_Plateau();
@@ -414,7 +404,9 @@ void TForm1::RadioGroup1Click() {
   RadioGroup1->RemetItemIndex(demande);
   CurseurSablier sablier;
   Efface_Cadre();
-  damier.Fixe_Dimensions(CoteDesItems[RadioGroup1->ItemIndex()]);
+  const int item = RadioGroup1->ItemIndex();
+  assert(item >= 0 && item < static_cast<int>(std::size(CoteDesItems)));
+  damier.Fixe_Dimensions(CoteDesItems[item]);
   Reconstruit_Plateau();
   RadioGroup1->Tag = damier.Cote;
   Arrete_Partie();

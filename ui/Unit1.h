@@ -52,7 +52,8 @@ public:
   QLabel* Image1 = nullptr;
 
   // The help window, built the first time it is asked for: nothing of it
-  // shows before, and building it cost start-up time and memory.
+  // shows before, so start-up does not build it
+  // (AideOuverture.TheFirstF1BuildsTheWindowThatEveryOpeningShows).
   TForm2* Form2 = nullptr;
 
   Damier damier;

@@ -19,10 +19,4 @@ read -r _ _ largeur hauteur < <(geometrie "$FENETRE")
 # frame's outline; the window's background. The window may still be painting.
 attend "$DELAI" "the first window does not show its colours" couleurs_attendues
 
-# The whole window is painted in one pass, and none of it needs an
-# image-format plugin: the pictures are compiled in and the size group's
-# frame goes through the built-in PNG reader.
-if grep -q /imageformats/ "/proc/$PID_JEU/maps"; then
-  echoue "image-format plugins loaded: $(grep -o '[^/]*/imageformats/[^ ]*' "/proc/$PID_JEU/maps" | sort -u | paste -sd' ')"
-fi
 echo "demarrage: ok"

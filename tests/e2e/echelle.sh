@@ -8,60 +8,47 @@ source "$(dirname "$0")/lib.sh"
 ECHELLE=2
 CELLULE=$((31 * ECHELLE))
 
-# Prints how many pixels of the last picture's rectangle ($1, $2) of size
-# $3 x $4 are the colour $5 (as "#RRGGBB").
-compte_couleur() {
-  convert "$TRAVAIL/ecran.png" -crop "$3x$4+$1+$2" +repage -depth 8 txt:- |
-    awk -v c="$5" 'NR > 1 && $3 == c { n++ } END { print n + 0 }'
-}
-
-# Prints the colours of the last picture's line from ($1, $2), $3 pixels
-# across, or down when $4 is "bas".
-ligne_de_couleurs() {
-  local taille="$3x1"
-  [ "${4:-}" = bas ] && taille="1x$3"
-  convert "$TRAVAIL/ecran.png" -crop "$taille+$1+$2" +repage -depth 8 txt:- |
-    awk 'NR > 1 { printf "%s ", $3 }'
-}
-
-# What a line across a tile's bevels shows: light then shadow on each side,
-# each one logical pixel wide, the tile's yellow between them.
-coupe_attendue() {
-  local couleurs=()
-  for _ in $(seq $ECHELLE); do couleurs+=('#FFFFFF'); done
-  for _ in $(seq $ECHELLE); do couleurs+=('#808080'); done
-  for _ in $(seq $((CELLULE - 4 * ECHELLE))); do couleurs+=("$1"); done
-  for _ in $(seq $ECHELLE); do couleurs+=('#FFFFFF'); done
-  for _ in $(seq $ECHELLE); do couleurs+=('#808080'); done
-  printf '%s ' "${couleurs[@]}"
-}
-
-# Checks the cell in row $2 and column $3 of window $1: a yellow tile with a
-# maroon number, or the black blank when $4 is "vide"; each bevel is one
-# logical pixel, so the checks look inside them.
-verifie_case() {
-  local x y w h gauche haut
-  read -r x y w h < <(geometrie "$1")
-  gauche=$((x + CELLULE * $3)) haut=$((y + CELLULE * $2))
-  if [ "$4" = vide ]; then
-    [ "$(compte_couleur $gauche $haut $CELLULE $CELLULE '#000000')" -eq $((CELLULE * CELLULE)) ] ||
-      echoue "the blank at row $2, column $3 is not all black"
-    return 0
-  fi
-  local interieur=$((CELLULE - 4 * ECHELLE))
-  local jaune marron
-  jaune=$(compte_couleur $((gauche + 2 * ECHELLE)) $((haut + 2 * ECHELLE)) $interieur $interieur '#FFFF00')
-  marron=$(compte_couleur $((gauche + 2 * ECHELLE)) $((haut + 2 * ECHELLE)) $interieur $interieur '#800000')
-  [ "$jaune" -gt $((interieur * interieur / 2)) ] ||
-    echoue "the tile at row $2, column $3 has $jaune yellow pixels of $((interieur * interieur))"
-  [ "$marron" -gt 0 ] || echoue "the tile at row $2, column $3 shows no maroon number"
-  # Across near the top and down near the left, clear of the number.
-  local attendue travers descente
-  attendue=$(coupe_attendue '#FFFF00')
-  travers=$(ligne_de_couleurs $gauche $((haut + 3 * ECHELLE)) $CELLULE)
-  descente=$(ligne_de_couleurs $((gauche + 3 * ECHELLE)) $haut $CELLULE bas)
-  [ "$travers" = "$attendue" ] || echoue "the tile at row $2, column $3 reads across: $travers"
-  [ "$descente" = "$attendue" ] || echoue "the tile at row $2, column $3 reads down: $descente"
+# Prints what is wrong with the 4 x 4 board in the last picture of the
+# screen, nothing when it is right, reading the picture once. Every tile is
+# yellow with a maroon number and the blank, cell 16, is all black. Each
+# bevel is one logical pixel: a line across a tile near its top and one down
+# near its left read light then shadow on each side, the yellow between.
+defauts_du_plateau() {
+  local x y
+  read -r x y _ _ < <(geometrie "$FENETRE")
+  convert "$TRAVAIL/ecran.png" -crop "$((4 * CELLULE))x$((4 * CELLULE))+$((x + CELLULE))+$((y + CELLULE))" \
+    +repage -depth 8 txt:- | awk -v C="$CELLULE" -v E="$ECHELLE" '
+    # The colour a line across the bevels shows at i pixels from the edge.
+    function coupe(i) {
+      if (i < E || (i >= C - 2 * E && i < C - E)) return "#FFFFFF"
+      if (i < 2 * E || i >= C - E) return "#808080"
+      return "#FFFF00"
+    }
+    NR > 1 {
+      split($1, p, /[,:]/)
+      px = p[1]; py = p[2]; lx = px % C; ly = py % C
+      cellule = int(py / C) * 4 + int(px / C) + 1
+      if (cellule == 16) { if ($3 != "#000000") noir_manque++; next }
+      if (lx >= 2 * E && lx < C - 2 * E && ly >= 2 * E && ly < C - 2 * E) {
+        if ($3 == "#FFFF00") jaune[cellule]++
+        if ($3 == "#800000") marron[cellule]++
+      }
+      # The first few pixels that differ are enough to show the fault.
+      if (ly == 3 * E && $3 != coupe(lx) && n_travers[cellule]++ < 6)
+        travers[cellule] = travers[cellule] " " lx ":" $3
+      if (lx == 3 * E && $3 != coupe(ly) && n_descente[cellule]++ < 6)
+        descente[cellule] = descente[cellule] " " ly ":" $3
+    }
+    END {
+      interieur = (C - 4 * E) * (C - 4 * E)
+      if (noir_manque) print "the blank has " noir_manque " pixels that are not black"
+      for (c = 1; c < 16; c++) {
+        if (jaune[c] <= interieur / 2) print "tile " c " has " jaune[c] + 0 " yellow pixels of " interieur
+        if (!marron[c]) print "tile " c " shows no maroon number"
+        if (travers[c] != "") print "tile " c " across, pixels that differ:" travers[c]
+        if (descente[c] != "") print "tile " c " down, pixels that differ:" descente[c]
+      }
+    }'
 }
 
 demarre_x
@@ -87,20 +74,13 @@ attend 10 "the board was not painted at the doubled places" photographie_plateau
 pixels_sont "$FENETRE" "$(((31 - 3) * ECHELLE + 3 * ECHELLE - 1)) $((CELLULE * 2)) 0,255,0" \
   "$((CELLULE * 5 + 3 * ECHELLE - 1)) $((CELLULE * 2)) 0,255,0" ||
   echoue "the frame is not 6 logical pixels wide: $(cat "$TRAVAIL/raison")"
-for ligne in 1 2 3 4; do
-  for colonne in 1 2 3 4; do
-    if [ "$ligne$colonne" = 44 ]; then
-      verifie_case "$FENETRE" "$ligne" "$colonne" vide
-    else
-      verifie_case "$FENETRE" "$ligne" "$colonne" piece
-    fi
-  done
-done
+defauts=$(defauts_du_plateau)
+[ -z "$defauts" ] || echoue "the board at twice the size: $defauts"
 
 # F1 opens the help window centred over the main window, up to the one
 # device pixel that halving a logical size may drop.
-timeout 10 xdotool windowfocus --sync "$FENETRE"
-timeout 10 xdotool key --clearmodifiers F1
+borne xdotool windowfocus --sync "$FENETRE"
+borne xdotool key --clearmodifiers F1
 AIDE=$(attend_fenetre '^Aide de Vrillonet$')
 centree() {
   local mx my mw mh ax ay aw ah dx dy

@@ -9,10 +9,10 @@ source "$(dirname "$0")/lib.sh"
 
 NOBODY=65534
 PLEIN=$(mktemp -d)
-# The tmpfs goes before the helpers' own cleaning up.
-nettoyage_commun=""
-eval "$(trap -p EXIT | sed -E 's/^trap -- /nettoyage_commun=/; s/ EXIT$//')"
-trap 'umount "$PLEIN" 2>/dev/null || true; rmdir "$PLEIN" 2>/dev/null || true; '"$nettoyage_commun" EXIT
+nettoyage_du_script() {
+  umount "$PLEIN" 2>/dev/null || true
+  rmdir "$PLEIN" 2>/dev/null || true
+}
 
 REGLAGES='[TForm1]
 RadioGroup1_Tag=8
@@ -32,22 +32,11 @@ lance_dans() {
   FENETRE=$(attend_fenetre '^Vrillonet$')
 }
 
-# True when the program shows a window titled Vrillonet other than its main
-# one, which the quit has hidden: the error box.
-boite_montree() {
-  timeout 5 xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' 2>/dev/null |
-    grep -qvx "$FENETRE"
-}
-
-id_boite() {
-  timeout 5 xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' 2>/dev/null |
-    grep -vx "$FENETRE" | head -1
-}
-
-# Asks the program to quit as a logout does, and waits for the error box.
+# Asks the program to quit as a logout does, and waits for the error box;
+# sets BOITE to its id.
 quitte_vers_la_boite() {
   kill -TERM "$PID_JEU"
-  attend 10 "no error box after the quit" boite_montree
+  BOITE=$(attend_boite)
 }
 
 largeur() {
@@ -76,9 +65,8 @@ dd if=/dev/zero of="$PLEIN/remplissage" bs=1k 2>/dev/null || true
 lance_dans "$PLEIN" ""
 largeur_du_fichier=$(largeur)  # its 8 x 8 board
 quitte_vers_la_boite
-boite=$(id_boite)
-timeout 5 xdotool windowfocus --sync "$boite" || echoue "cannot give the box the focus"
-timeout 5 xdotool key Return
+borne xdotool windowfocus --sync "$BOITE" || echoue "cannot give the box the focus"
+borne xdotool key Return
 attend_fin "$PID_JEU" 10 || echoue "exit status $? after the box on a full disk"
 PID_JEU=""
 cmp -s "$PLEIN/vrillonet.ini" "$TRAVAIL/attendu.ini" || echoue "the settings file changed on a full disk"
@@ -115,17 +103,16 @@ PID_JEU=""
 cmp -s "$d/vrillonet.ini" "$TRAVAIL/attendu.ini" || echoue "the unreadable file changed"
 
 # 3. A FIFO in the file's place: the window shows, the quit tells, the FIFO
-# stays. SIGINT and SIGHUP end the box as SIGTERM does.
-for signal in INT HUP; do
-  d=$(dossier)
-  mkfifo -m 0666 "$d/vrillonet.ini"
-  chown "$NOBODY:$NOBODY" "$d/vrillonet.ini"
-  avant=$(empreinte "$d/vrillonet.ini")
-  lance_dans "$d" "$NOBODY"
-  quitte_vers_la_boite
-  kill -"$signal" "$PID_JEU"
-  attend_fin "$PID_JEU" 1 || echoue "exit status $? after SIG$signal while the box was up"
-  PID_JEU=""
-  [ "$(empreinte "$d/vrillonet.ini")" = "$avant" ] || echoue "the FIFO was replaced"
-done
+# stays. SIGINT ends the box as SIGTERM does (the window tests go through
+# every termination signal).
+d=$(dossier)
+mkfifo -m 0666 "$d/vrillonet.ini"
+chown "$NOBODY:$NOBODY" "$d/vrillonet.ini"
+avant=$(empreinte "$d/vrillonet.ini")
+lance_dans "$d" "$NOBODY"
+quitte_vers_la_boite
+kill -INT "$PID_JEU"
+attend_fin "$PID_JEU" 1 || echoue "exit status $? after SIGINT while the box was up"
+PID_JEU=""
+[ "$(empreinte "$d/vrillonet.ini")" = "$avant" ] || echoue "the FIFO was replaced"
 echo "fichier: OK"

@@ -19,8 +19,14 @@ DELAI_X=20
 # not happening. Generous: a shared machine slows down without warning.
 DELAI=30
 
+# What a script adds to the clean-up, run first; a script may redefine it.
+nettoyage_du_script() {
+  :
+}
+
 nettoie() {
   local pid
+  nettoyage_du_script || true
   if [ -n "$PID_JEU" ]; then kill -9 "$PID_JEU" 2>/dev/null || true; fi
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
@@ -150,16 +156,22 @@ fenetre_titree() {
   [ -n "$TROUVEE" ]
 }
 
-# Waits for a visible window of the program titled Vrillonet other than the
-# main window, a message box, and prints its id.
+# Prints the id of a visible window of the program other than the main one
+# whose title matches $1, nothing when there is none. A message box is
+# titled Vrillonet.
+boite_du_jeu() {
+  borne xdotool search --all --pid "$PID_JEU" --onlyvisible --name "$1" 2>/dev/null |
+    grep -vx "$FENETRE" | head -1 || true
+}
+
+# Waits for a message box and prints its id.
 attend_boite() {
   attend "$DELAI" "no message box opened" boite_visible
   echo "$TROUVEE"
 }
 
 boite_visible() {
-  TROUVEE=$(borne xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' \
-    2>/dev/null | grep -vx "$FENETRE" | head -1 || true)
+  TROUVEE=$(boite_du_jeu '^Vrillonet$')
   [ -n "$TROUVEE" ]
 }
 
@@ -202,6 +214,34 @@ attend_fin() {
     attend "$DELAI" "the window manager still manages window $FENETRE" non_geree "$FENETRE"
   fi
   wait "$pid"
+}
+
+# Prints the value of key $1 in the section [TForm1] of the settings file $2
+# (by default $INI), without the carriage return of a Windows line end.
+valeur() {
+  awk -v cle="$1" '{ sub(/\r$/, "") } /^\[/ { dans = ($0 == "[TForm1]") }
+    dans && index($0, cle "=") == 1 { print substr($0, length(cle) + 2) }' "${2:-$INI}"
+}
+
+# Prints the keys of the settings file $1 in their order, on one line.
+cles_du_fichier() {
+  awk -F= '/=/ { print $1 }' "$1" | paste -sd' '
+}
+
+# Prints the ten keys the game writes to a new file, in its order, for the
+# screen of this X server.
+cles_du_jeu() {
+  local ecran
+  ecran=$(borne xdpyinfo | awk '/dimensions:/ { print $2 }')
+  echo "Flags ShowCmd MinMaxPos($ecran) MinMaxPos NormPos($ecran) NormPos Visible" \
+    "RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value"
+}
+
+# Fails unless the settings file $1 opens with [TForm1] and holds the ten
+# keys of a new file, each once, in the game's order.
+verifie_cles() {
+  [ "$(head -1 "$1" | tr -d '\r')" = "[TForm1]" ] || echoue "the settings file does not open with [TForm1]"
+  [ "$(cles_du_fichier "$1")" = "$(cles_du_jeu)" ] || echoue "keys: $(cles_du_fichier "$1")"
 }
 
 # True while the window manager manages window $1 (false without one).

@@ -182,7 +182,7 @@ lance_paquet() {
 
 quitte() {
   active_fenetre "$FENETRE"
-  timeout 5 xdotool key alt+q
+  borne xdotool key alt+q
   attend_fin "$PID_JEU" || echoue "exit status $? after Alt+Q"
   PID_JEU=""
 }
@@ -190,7 +190,7 @@ quitte() {
 # Prints "<width>x<height> <ARGB in decimal>..." for each picture of the
 # window's _NET_WM_ICON, one a line.
 icones_fenetre() {
-  timeout 5 xprop -id "$FENETRE" -notype 32c _NET_WM_ICON |
+  borne xprop -id "$FENETRE" -notype 32c _NET_WM_ICON |
     sed 's/^_NET_WM_ICON = //' | tr -d ' ' | tr ',' '\n' |
     awk 'reste == 0 { if (ligne != "") print ligne; l = $1; getline h; reste = l * h; ligne = l "x" h; next }
          { ligne = ligne " " $1; reste-- }
@@ -213,7 +213,10 @@ icone_fichier() {
 avant=$(find "$RACINE" | sort)
 lance_paquet "$CONFIGURATION"
 # The window icon, 16, 32 and 48 pixels, is the packaged icon, pixel for pixel.
-attend 10 "the main window has no icon" bash -c "timeout 5 xprop -id $FENETRE _NET_WM_ICON | grep -q '= '"
+icone_posee() {
+  borne xprop -id "$FENETRE" _NET_WM_ICON | grep -q '= '
+}
+attend 10 "the main window has no icon" icone_posee
 icones=$(icones_fenetre)
 [ "$(awk '{print $1}' <<<"$icones" | sort -n | paste -sd' ')" = "16x16 32x32 48x48" ] ||
   echoue "window icon sizes: $(awk '{print $1}' <<<"$icones" | paste -sd' ')"
@@ -228,24 +231,16 @@ quitte
 # nothing was written beside the program or in the working folder.
 INI="$CONFIGURATION/vrillonet/vrillonet.ini"
 [ -f "$INI" ] || echoue "no $INI after the first run"
-ecran=$(timeout 5 xdpyinfo | awk '/dimensions:/{print $2}')
-cles=$(awk -F= '/=/{print $1}' "$INI" | paste -sd' ')
-attendues="Flags ShowCmd MinMaxPos($ecran) MinMaxPos NormPos($ecran) NormPos Visible"
-attendues+=" RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value"
-[ "$(head -1 "$INI" | tr -d '\r')" = "[TForm1]" ] || echoue "the file does not open with [TForm1]"
-[ "$cles" = "$attendues" ] || echoue "keys: $cles"
+verifie_cles "$INI"
 [ "$(find "$RACINE" | sort)" = "$avant" ] || echoue "the run wrote into the extracted package"
 [ -z "$(find "$TRAVAIL" -maxdepth 1 -name '*.ini')" ] || echoue "a file appeared in the working folder"
 
 # A limit changed in the file is read by the next run, which writes it back.
-valeur() {
-  awk -F= -v cle="$1" '/^\[/{dans = ($0 ~ /^\[TForm1\]\r?$/)} dans && $1 == cle {sub(/\r$/, "", $2); print $2}' "$2"
-}
-[ "$(valeur vtemps_Value "$INI")" = 3 ] || echoue "first limit $(valeur vtemps_Value "$INI")"
+[ "$(valeur vtemps_Value)" = 3 ] || echoue "first limit $(valeur vtemps_Value)"
 sed -i 's/^vtemps_Value=3/vtemps_Value=17/' "$INI"
 lance_paquet "$CONFIGURATION"
 quitte
-[ "$(valeur vtemps_Value "$INI")" = 17 ] || echoue "the changed limit came back as $(valeur vtemps_Value "$INI")"
+[ "$(valeur vtemps_Value)" = 17 ] || echoue "the changed limit came back as $(valeur vtemps_Value)"
 
 # Without XDG_CONFIG_HOME the file goes to ~/.config.
 lance_paquet ""
@@ -259,19 +254,12 @@ chmod -R a+rX "$RACINE"
 mkdir -m 555 "$TRAVAIL/lecture_seule"
 lance_paquet "$TRAVAIL/lecture_seule" setpriv --reuid=65534 --regid=65534 --clear-groups
 active_fenetre "$FENETRE"
-timeout 5 xdotool key alt+q
-boite_ouverte() {
-  local id
-  for id in $(timeout 5 xdotool search --all --pid "$PID_JEU" --onlyvisible --name '^Vrillonet$' 2>/dev/null); do
-    [ "$id" != "$FENETRE" ] && BOITE=$id && return 0
-  done
-  return 1
-}
-attend 10 "no error box after Alt+Q with a read-only configuration folder" boite_ouverte
-kill -0 "$PID_JEU" 2>/dev/null || echoue "the program ended before the box was closed"
+borne xdotool key alt+q
+BOITE=$(attend_boite)
+vivant "$PID_JEU" || echoue "the program ended before the box was closed"
 FENETRE=$BOITE
 active_fenetre "$BOITE"
-timeout 5 xdotool key Return
+borne xdotool key Return
 attend_fin "$PID_JEU" || echoue "exit status $? after the error box"
 PID_JEU=""
 [ -z "$(ls -A "$TRAVAIL/lecture_seule")" ] || echoue "something appeared in the read-only folder"

@@ -19,11 +19,6 @@ quitte_par() {
   PID_JEU=""
 }
 
-# Prints the value of key $1 of the section TForm1.
-valeur() {
-  awk -F= -v cle="$1" '/^\[/{dans = ($0 == "[TForm1]")} dans && $1 == cle {print $2}' "$INI"
-}
-
 verifie_valeur() {
   [ "$(valeur "$1")" = "$2" ] || echoue "$1 is '$(valeur "$1")', expected '$2'"
 }
@@ -50,12 +45,7 @@ place() {
 lance_et_attend
 [ "$(place)" = "1 20" ] || echoue "first window's client area at $(place), its frame not at 0 0"
 quitte_par alt+q
-ecran=$(borne xdpyinfo | awk '/dimensions:/{print $2}')
-cles=$(awk -F= '/=/{print $1}' "$INI" | paste -sd' ')
-attendues="Flags ShowCmd MinMaxPos($ecran) MinMaxPos NormPos($ecran) NormPos Visible"
-attendues+=" RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value"
-[ "$(head -1 "$INI")" = "[TForm1]" ] || echoue "the file does not open with [TForm1]"
-[ "$cles" = "$attendues" ] || echoue "keys: $cles"
+verifie_cles "$INI"
 verifie_valeur RadioGroup1_Tag 4
 verifie_valeur RadioGroup1_ItemIndex 0
 verifie_valeur vtemps_Value 3
@@ -69,8 +59,9 @@ deplacee=$(place)
 quitte_par alt+F4
 case "$(valeur NormPos)" in 150,120,*) ;; *) echoue "NormPos $(valeur NormPos) after a move" ;; esac
 
-# Five runs without a move do not move the window.
-for tour in 1 2 3 4 5; do
+# Runs without a move do not move the window: a creep by the frame would show
+# by the second.
+for tour in 1 2; do
   lance_et_attend
   [ "$(place)" = "$deplacee" ] || echoue "run $tour opens at $(place), not at $deplacee"
   quitte_par alt+q

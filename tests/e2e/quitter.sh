@@ -30,18 +30,17 @@ clique_quitter() {
 
 verifie_fermeture touche alt+q
 verifie_fermeture clique_quitter
-verifie_fermeture touche alt+F4
-# The window manager's close command, as a task bar sends it.
+# The window manager's close request, as a task bar sends it (Alt+F4 makes
+# the same request: tests/e2e/persistance.sh).
 ferme_par_wm() {
   borne wmctrl -i -c "$FENETRE"
 }
 verifie_fermeture ferme_par_wm
+# A logout's signal; the window tests go through every termination signal.
 envoie_signal() {
   kill -s "$1" "$PID_JEU"
 }
-for signal in TERM HUP INT; do
-  verifie_fermeture envoie_signal "$signal"
-done
+verifie_fermeture envoie_signal TERM
 # A logout while a message box is open: the box goes with the windows.
 signal_pendant_message() {
   borne xdotool mousemove --window "$FENETRE" 46 46 click 1

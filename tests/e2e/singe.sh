@@ -102,18 +102,9 @@ active() {
   [ "$(borne xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
-# Prints the id of one of the program's visible boxes (a message, the
-# confirmation or the help), if any is open. Qt may show the program's name
-# after a box's own title.
-boite_ouverte() {
-  borne xdotool search --all --pid "$PID_JEU" --onlyvisible \
-    --name "^(Vrillonet|Confirmation|$TITRE_AIDE)" 2>/dev/null | grep -vx "$FENETRE" | head -1 || true
-}
-
-fenetre_aide() {
-  borne xdotool search --all --pid "$PID_JEU" --onlyvisible --name "^$TITRE_AIDE" 2>/dev/null |
-    head -1 || true
-}
+# The titles of the program's boxes: a message, the confirmation or the
+# help. Qt may show the program's name after a box's own title.
+BOITES="^(Vrillonet|Confirmation|$TITRE_AIDE)"
 
 # Gives box $1 the focus and answers it: Enter for a message, Enter or
 # Escape at random for the confirmation and the help. Then waits until it is
@@ -165,7 +156,7 @@ prend_la_main() {
 main_prise() {
   local boite
   verifie_vie
-  boite=$(boite_ouverte)
+  boite=$(boite_du_jeu "$BOITES")
   if [ -n "$boite" ]; then
     ferme_boite "$boite"
     BOITE_FERMEE=1
@@ -201,9 +192,9 @@ sonde() {
 # True once the help or another box is open (AIDE holds the help's id, or
 # nothing). F1 is pressed again every few seconds, in case it went astray.
 aide_ou_boite() {
-  AIDE=$(fenetre_aide)
+  AIDE=$(boite_du_jeu "^$TITRE_AIDE")
   [ -n "$AIDE" ] && return 0
-  [ -n "$(boite_ouverte)" ] && return 0
+  [ -n "$(boite_du_jeu "$BOITES")" ] && return 0
   verifie_vie
   if [ $((SECONDS - RELANCE)) -ge 5 ]; then
     RELANCE=$SECONDS
@@ -430,7 +421,7 @@ esac
 fini_sans_boite() {
   local boite
   fini "$PID_JEU" && return 0
-  boite=$(boite_ouverte)
+  boite=$(boite_du_jeu "$BOITES")
   [ -z "$boite" ] || echec "a box '$(borne xdotool getwindowname "$boite" 2>/dev/null)' opened at the quit"
   return 1
 }
@@ -446,20 +437,10 @@ PID_JEU=""
 [ -z "$(tail -c 1 "$INI")" ] || echec "the settings file does not end with a line break"
 restes=$(find "$TRAVAIL" -maxdepth 1 -name 'vrillonet*' ! -name vrillonet ! -name vrillonet.ini)
 [ -z "$restes" ] || echec "files left beside the settings: $restes"
-[ "$(head -1 "$INI")" = "[TForm1]" ] || echec "the settings file does not open with [TForm1]"
-[ "$(grep -c '^\[' "$INI")" = 1 ] || echec "sections in the settings file: $(grep '^\[' "$INI" | paste -sd' ')"
-ecran=$(borne xdpyinfo | awk '/dimensions:/{print $2}')
-cles=(Flags ShowCmd "MinMaxPos($ecran)" MinMaxPos "NormPos($ecran)" NormPos Visible
-  RadioGroup1_Tag RadioGroup1_ItemIndex vtemps_Value)
+verifie_cles "$INI"
 lignes=$(wc -l <"$INI")
-[ "$lignes" = $((${#cles[@]} + 1)) ] || echec "$lignes lines in the settings file"
-valeur() {
-  awk -F= -v cle="$1" '$1 == cle {print substr($0, length(cle) + 2)}' "$INI"
-}
-for cle in "${cles[@]}"; do
-  n=$(awk -F= -v cle="$cle" '$1 == cle' "$INI" | wc -l)
-  [ "$n" = 1 ] || echec "key $cle found $n times"
-done
+[ "$lignes" = 11 ] || echec "$lignes lines in the settings file"
+ecran=$(borne xdpyinfo | awk '/dimensions:/{print $2}')
 entier='^-?[0-9]+$'
 rectangle='^-?[0-9]+,-?[0-9]+,-?[0-9]+,-?[0-9]+$'
 for cle in Flags ShowCmd Visible; do

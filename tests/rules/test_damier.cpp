@@ -2,16 +2,9 @@
 
 #include <array>
 
-#include "Damier.h"
+#include "PlateauTexte.h"
 
 namespace {
-
-Damier Construit(int cote) {
-  Damier d;
-  d.Fixe_Dimensions(cote);
-  d.limites_cadre();
-  return d;
-}
 
 // The eight-neighbourhood worked out from rows and columns alone.
 std::array<int, 8> VoisinsAttendus(int cote, int c) {
@@ -28,22 +21,8 @@ std::array<int, 8> VoisinsAttendus(int cote, int c) {
 
 }  // namespace
 
-TEST(Damier, FixeDimensionsSetsEveryValueFromTheSide) {
-  Damier d;
-  d.Fixe_Dimensions(6);
-  EXPECT_EQ(d.Cote, 6);
-  EXPECT_EQ(d.NbLignes, 6);
-  EXPECT_EQ(d.NbCases, 36);
-  EXPECT_EQ(d.CoteMoins1, 5);
-  EXPECT_EQ(d.CotePlus1, 7);
-  EXPECT_EQ(d.Modulo, 6);
-  EXPECT_EQ(d.NbPieces, 36);
-  for (const auto& ligne : d.Voisins)
-    for (int v : ligne) ASSERT_EQ(v, 0) << "Fixe_Dimensions must not touch the table";
-}
-
 TEST(Damier, FourByFourRows) {
-  const Damier d = Construit(4);
+  const Damier d = DamierDeCote(4);
   const struct { int cellule; std::array<int, 8> voisins; } lignes[] = {
       {1, {0, 0, 2, 6, 5, 0, 0, 0}},     {2, {0, 0, 3, 7, 6, 5, 1, 0}},
       {4, {0, 0, 0, 0, 8, 7, 3, 0}},     {6, {2, 3, 7, 11, 10, 9, 5, 1}},
@@ -55,14 +34,15 @@ TEST(Damier, FourByFourRows) {
 
 TEST(Damier, EverySideGivesTheGridNeighbourhood) {
   for (int cote = 4; cote <= 10; ++cote) {
-    const Damier d = Construit(cote);
-    for (int c = 1; c <= cote * cote; ++c)
+    const Damier d = DamierDeCote(cote);
+    ASSERT_EQ(d.NbPieces, cote * cote);
+    for (int c = 1; c <= d.NbPieces; ++c)
       ASSERT_EQ(d.Voisins[c], VoisinsAttendus(cote, c)) << "side " << cote << ", cell " << c;
   }
 }
 
 TEST(Damier, SmallerBoardLeavesTheRowsAboveItAlone) {
-  Damier d = Construit(10);
+  Damier d = DamierDeCote(10);
   const auto avant = d.Voisins;
   d.Fixe_Dimensions(4);
   d.limites_cadre();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <set>
 
 #include "Melange.h"
 #include "PlateauTexte.h"
@@ -84,15 +86,19 @@ TEST(Melange, ResultIsAPermutationWithTheBlankOnAnEvenCell) {
   }
 }
 
-TEST(Hasard, DrawsEveryValueFromOneToN) {
+// What a player sees of the generator: another run (another seed) gives
+// another board, and the walk's draws take the blank everywhere it can end.
+TEST(Melange, SeedsGiveDifferentBoardsAndTheBlankEndsOnEveryCellOfItsColour) {
   Generateur g;
-  g.Initialise(42);
-  std::map<int, int> compte;
-  for (int i = 0; i < 40000; ++i) ++compte[g.Hasard(4)];
-  ASSERT_EQ(compte.size(), 4u);
-  for (const auto& [valeur, n] : compte) {
-    EXPECT_GE(valeur, 1);
-    EXPECT_LE(valeur, 4);
-    EXPECT_NEAR(n, 10000, 500) << "value " << valeur;
+  std::set<std::array<int, Capacite + 1>> plateaux;
+  std::set<int> vides;
+  for (unsigned graine = 1; graine <= 100; ++graine) {
+    g.Initialise(graine);
+    Damier d = Resolu(4);
+    Melange(d, [&](int n) { return g.Hasard(n); }, [] {});
+    plateaux.insert(d.Plateau);
+    vides.insert(CaseDuVide(d));
   }
+  EXPECT_EQ(plateaux.size(), 100u);
+  EXPECT_EQ(vides, (std::set<int>{1, 3, 6, 8, 9, 11, 14, 16}));
 }

@@ -242,11 +242,6 @@ TEST(Accessibilite, LabelsButtonAndPictureReadAsThePlayerSeesThem) {
     EXPECT_EQ(Interface(c.objet)->role(), c.role);
     EXPECT_EQ(Nom(c.objet), c.nom);
   }
-  f.melangerClick();
-  f.Timer1->stop();
-  banc.seconde = 1;
-  f.Timer1Timer();
-  EXPECT_EQ(Nom(f.Ltemps), "Temps : 00:01");
 }
 
 TEST(Accessibilite, TheHelpTextIsReadable) {

@@ -14,6 +14,7 @@
 
 #include "Aide.h"
 #include "Doublures.h"
+#include "Vus.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 const QStringList Lignes1a51 = {
     QStringLiteral("Vrillonet"),  // 1
     QStringLiteral(""),  // 2
-    QString(),  // 3: composed when the window is created
+    QStringLiteral("Copyright © Vrillonet - novembre 2000"),  // 3
     QStringLiteral(""),  // 4
     QStringLiteral("Jeu de taquin classique comme ceux"),  // 5
     QStringLiteral("que nous trouvions autrefois dans les"),  // 6
@@ -133,30 +134,8 @@ TEST(AideTexte, SeventyLinesTheFirstFiftyOneExact) {
   ASSERT_EQ(lignes.size(), 70);
   ASSERT_EQ(Lignes1a51.size(), 51);
   for (int i = 0; i < 51; ++i) {
-    if (i == 2) continue;  // composed, checked below
     EXPECT_EQ(lignes[i].toUtf8(), Lignes1a51[i].toUtf8()) << "line " << i + 1;
   }
-}
-
-TEST(AideTexte, ThirdLineIsTheComposedTextAndTheDate) {
-  TForm2 aide;
-  const QStringList lignes = Lignes(aide);
-  ASSERT_GE(lignes.size(), 4);
-  EXPECT_EQ(lignes[2], Compose_Texte() + " - novembre 2000");
-  EXPECT_EQ(lignes[2].size(), 37);
-  EXPECT_TRUE(lignes[2].endsWith(" - novembre 2000"));
-  EXPECT_EQ(lignes[1], "");
-  EXPECT_EQ(lignes[3], "");
-}
-
-TEST(AideTexte, ComposedTextIsTwentyOneCharactersOfTheAlphabet) {
-  QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-");
-  alphabet += QChar(0x00A9);
-  alphabet += QLatin1Char(' ');
-  ASSERT_EQ(alphabet.size(), 55);
-  const QString texte = Compose_Texte();
-  EXPECT_EQ(texte.size(), 21);
-  for (const QChar c : texte) EXPECT_TRUE(alphabet.contains(c)) << "character U+" << c.unicode();
 }
 
 TEST(AideTexte, ClosingLinesGiveAPageAndAnEmailAddressOfTheProject) {
@@ -166,38 +145,28 @@ TEST(AideTexte, ClosingLinesGiveAPageAndAnEmailAddressOfTheProject) {
   EXPECT_FALSE(fin.filter(QRegularExpression("^[a-z.]+@[a-z.]+\\.example$")).isEmpty());
 }
 
-TEST(AideFenetre, DesignValues) {
+TEST(AideFenetre, WhatThePlayerSeesOfEachControl) {
   TForm2 aide;
   EXPECT_FALSE(aide.isVisible());
-  EXPECT_EQ(aide.windowTitle(), "Aide de Vrillonet");
-  EXPECT_EQ(aide.size(), QSize(277, 273));
+  const QColor jaune(255, 255, 0), marine(0, 0, 128);
+  VerifieVus({
+      {"the window", &aide, {0, 0, 277, 273}, "Aide de Vrillonet", "",
+       {{QPalette::WindowText, QColor(0, 0, 0)}}},
+      {"Panel1", aide.Panel1, {0, 235, 277, 38}, "", "", {}},
+      {"BtnOk", aide.BtnOk, {94, 242, 89, 23}, "OK", "", {{QPalette::ButtonText, marine}}},
+      {"Image1", aide.Image1, {241, 238, 32, 32}, "", "", {}},
+      {"MoAide", aide.MoAide, {0, 0, 277, 235}, "", "",
+       {{QPalette::Base, jaune}, {QPalette::Text, marine}}},
+  });
+  EXPECT_EQ(aide.font().pixelSize(), 13);
+  // Neither resized nor closed but through its own keys and button.
   EXPECT_EQ(aide.minimumSize(), aide.maximumSize());
   const Qt::WindowFlags drapeaux = aide.windowFlags();
   EXPECT_TRUE(drapeaux.testFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint));
   EXPECT_FALSE(drapeaux & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                            Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
-  EXPECT_EQ(aide.font().pixelSize(), 13);
-  EXPECT_EQ(aide.palette().color(QPalette::WindowText), QColor(0, 0, 0));
-
-  EXPECT_EQ(aide.Panel1->geometry(), QRect(0, 235, 277, 38));
   EXPECT_EQ(aide.Panel1->BevelOuter(), TPanel::Biseau::Relief);
-  EXPECT_EQ(aide.Panel1->Caption(), "");
-
-  EXPECT_EQ(aide.BtnOk->parentWidget(), aide.Panel1);
-  EXPECT_EQ(aide.BtnOk->geometry(), QRect(94, 7, 89, 23));
-  EXPECT_EQ(aide.BtnOk->text(), "OK");
-  EXPECT_EQ(aide.BtnOk->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
-  EXPECT_TRUE(aide.BtnOk->isDefault());
-  EXPECT_TRUE(aide.BtnOk->icon().isNull());
-
-  EXPECT_EQ(aide.Image1->parentWidget(), aide.Panel1);
-  EXPECT_EQ(aide.Image1->geometry(), QRect(241, 3, 32, 32));
-  EXPECT_EQ(aide.Image1->pixmap().size(), QSize(32, 32));
-
-  EXPECT_EQ(aide.MoAide->geometry(), QRect(0, 0, 277, 235));
   EXPECT_TRUE(aide.MoAide->isReadOnly());
-  EXPECT_EQ(aide.MoAide->palette().color(QPalette::Base), QColor(255, 255, 0));
-  EXPECT_EQ(aide.MoAide->palette().color(QPalette::Text), QColor(0, 0, 128));
   EXPECT_EQ(aide.MoAide->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(aide.MoAide->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
@@ -285,7 +254,7 @@ TEST(AideOuverture, TheFirstF1BuildsTheWindowThatEveryOpeningShows) {
   ASSERT_NE(f.Form2, nullptr);
   EXPECT_EQ(ouvertes[0], f.Form2);
   EXPECT_EQ(ouvertes[1], f.Form2);
-  EXPECT_EQ(Lignes(*f.Form2).value(2), Compose_Texte() + QStringLiteral(" - novembre 2000"));
+  EXPECT_EQ(Lignes(*f.Form2).value(2), Lignes1a51[2]) << "the third line is composed at creation";
 }
 
 TEST(AideOuverture, HelpButtonOpensItAndOtherKeysDoNot) {

@@ -65,16 +65,17 @@ void PendantLeMelange(TForm1& form, std::function<void()> intrusion) {
   EXPECT_TRUE(fait) << "the walk must pump messages";
 }
 
-// The score worked out again from the captions, apart from the window's own.
-int Recompte(const TForm1& f) {
-  int compte = 0;
-  for (int c = 1; c <= f.damier.NbPieces; ++c) {
-    const QString legende = f.Vue(c)->Caption();
-    if (legende.isEmpty()) continue;
-    if (legende.toInt() != compte + 1) break;
-    ++compte;
-  }
-  return compte;
+// The score read off the board written as text: with the blank and the row
+// marks taken out, how many numbers of "1 2 3 ..." the tiles spell from the
+// start.
+int ScoreDuTexte(QString plateau) {
+  const QString tuiles =
+      plateau.remove(QStringLiteral("/ ")).remove(QStringLiteral(". ")).remove(QStringLiteral(" ."));
+  QString debut;
+  int score = 0;
+  while ((tuiles + ' ').startsWith(debut + QString::number(score + 1) + ' '))
+    debut += QString::number(++score) + ' ';
+  return score;
 }
 
 }  // namespace
@@ -315,7 +316,7 @@ TEST(Endurance, TenThousandRandomActions) {
       if (TexteDuPlateau(f) != avant) {
         ASSERT_TRUE(partie && !ecoule) << "a move needs a game in progress";
         ASSERT_EQ(banc.dialogues.bips, bips);
-        scoreAttendu = QString::number(Recompte(f));
+        scoreAttendu = QString::number(ScoreDuTexte(TexteDuPlateau(f)));
       } else if (!message) {
         ASSERT_EQ(banc.dialogues.bips, bips + 1) << "an unplayable click beeps";
       }

@@ -3,9 +3,7 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -13,6 +11,7 @@
 
 #include "Doublures.h"
 #include "FormStorage.h"
+#include "Vus.h"
 
 namespace {
 
@@ -196,67 +195,51 @@ TEST(Disposition, LayoutForEveryOfferedSide) {
   }
 }
 
-TEST(Disposition, ControlsKeepTheirDesignedTopsSizesAndLooks) {
+// On the first 4 x 4 board the side column starts at 31 x (4 + 2).
+TEST(Disposition, WhatThePlayerSeesOfEachControl) {
   Banc banc;
   TForm1& f = banc.Montre();
-  EXPECT_EQ(f.Image1->geometry(), QRect(31, 0, 124, 31));
-  EXPECT_EQ(f.Lscore->y(), 37);
-  EXPECT_EQ(f.Ltemps->y(), 92);
-  EXPECT_EQ(f.Label1->y(), 17);
-  EXPECT_EQ(f.Label2->y(), 71);
-  EXPECT_EQ(f.Image_0->geometry(), QRect(47, 341, 31, 31));
-  EXPECT_EQ(f.Quitter->geometry().translated(-f.Quitter->x(), 0), QRect(0, 292, 89, 33));
-  EXPECT_EQ(f.melanger->geometry().translated(-f.melanger->x(), 0), QRect(0, 250, 89, 33));
-  EXPECT_EQ(f.RadioGroup1->geometry().translated(-f.RadioGroup1->x(), 0), QRect(0, 132, 103, 105));
-  EXPECT_EQ(f.Btnaide->geometry().translated(-f.Btnaide->x(), 0), QRect(0, 43, 16, 13));
-  EXPECT_EQ(f.Quitter->text(), "&Quitter");
-  EXPECT_EQ(f.melanger->text(), "&Mélanger");
-  EXPECT_EQ(f.Quitter->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
-  EXPECT_EQ(f.RadioGroup1->title(), "Taille : ");
-  EXPECT_EQ(f.RadioGroup1->Item(3)->text(), "10 x 10");
-  EXPECT_EQ(f.vtemps->minimum(), 1);
-  EXPECT_EQ(f.vtemps->maximum(), 60);
+  const int colonne = 186;
+  const QColor marine(0, 0, 128);
+  VerifieVus({
+      {"the window", &f, {0, 0, 320, 340}, "Vrillonet", "", {{QPalette::Window, QColor(0, 128, 0)}}},
+      {"title picture", f.Image1, {31, 0, 124, 31}, "", "", {}},
+      {"tile template", f.Image_0, {47, 341, 31, 31}, "0", "", {}},
+      {"Label1", f.Label1, {colonne, 17, 0, 0}, "Score", "", {}},
+      {"Lscore", f.Lscore, {colonne, 37, 0, 0}, "0",
+       "Nombre de cases en ordre,\r\n(à partir de la case 1).", {}},
+      {"Label2", f.Label2, {colonne, 71, 0, 0}, "Temps", "", {}},
+      {"Ltemps", f.Ltemps, {colonne, 92, 0, 0}, "00:00", "Temps écoulé.", {}},
+      {"Btnaide", f.Btnaide, {262, 43, 16, 13}, "", "Affiche l'aide", {}},
+      {"vtemps", f.vtemps, {264, 92, 41, 0}, "3",  // as high as Ltemps, whose font sets it
+       "Temps imparti pour jouer.\r\nParamètre non modifiable\r\nen cours de partie.",
+       {{QPalette::Text, marine}}},
+      {"RadioGroup1", f.RadioGroup1, {colonne, 132, 103, 105}, "Taille : ", "Taille du plateau",
+       {{QPalette::WindowText, QColor(255, 255, 0)}}},
+      {"melanger", f.melanger, {colonne, 250, 89, 33}, "&Mélanger",
+       "Mélange les cases,\r\net relance une partie.", {{QPalette::ButtonText, marine}}},
+      {"Quitter", f.Quitter, {colonne, 292, 89, 33}, "&Quitter", "Quitter",
+       {{QPalette::ButtonText, marine}}},
+  });
+  EXPECT_EQ(f.font().pixelSize(), 13);
   EXPECT_EQ(f.Lscore->font().pixelSize(), 27);
   EXPECT_TRUE(f.Lscore->font().bold());
-  EXPECT_EQ(f.font().pixelSize(), 13);
-  EXPECT_EQ(f.palette().color(QPalette::Window), QColor(0, 128, 0));
-  EXPECT_EQ(f.Lscore->toolTip(), "Nombre de cases en ordre,\r\n(à partir de la case 1).");
-  EXPECT_EQ(f.vtemps->toolTip(),
-            "Temps imparti pour jouer.\r\nParamètre non modifiable\r\nen cours de partie.");
-  EXPECT_EQ(f.Btnaide->toolTip(), "Affiche l'aide");
+  EXPECT_EQ(f.vtemps->minimum(), 1);
+  EXPECT_EQ(f.vtemps->maximum(), 60);
+
+  // The size items, where the end-to-end scripts click them (tests/e2e/lib.sh).
+  const struct { const char* texte; int y; } items[] = {
+      {"4 x 4", 165}, {"6 x 6", 184}, {"8 x 8", 202}, {"10 x 10", 221}};
+  for (int i = 0; i < 4; ++i) {
+    QAbstractButton* item = f.RadioGroup1->Item(i);
+    EXPECT_EQ(item->text(), items[i].texte);
+    EXPECT_EQ(f.childAt(colonne + 18, items[i].y), item) << items[i].texte;
+  }
 
   // Tab order: Quitter, melanger, the radio group, vtemps, the help button.
   EXPECT_EQ(f.Quitter->nextInFocusChain(), f.melanger);
   QWidget* apres = f.melanger->nextInFocusChain();
   EXPECT_TRUE(apres == f.RadioGroup1 || f.RadioGroup1->isAncestorOf(apres));
-}
-
-// The size group draws Fusion's frame itself (see TRadioGroup::paintEvent);
-// a proxy of Fusion carries another name, so the group then leaves the
-// drawing to Qt: both must give the same pixels, titled or not, at one and
-// two device pixels per pixel.
-TEST(Disposition, SizeGroupFrameIsTheOneFusionDraws) {
-  Banc banc;
-  TForm1& f = banc.Montre();
-  ASSERT_EQ(f.RadioGroup1->style()->name(), "fusion");
-  const auto rendu = [&f](qreal ratio) {
-    QImage image(f.RadioGroup1->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    f.RadioGroup1->render(&image);
-    return image;
-  };
-  QProxyStyle parQt(QStyleFactory::create(QStringLiteral("Fusion")));
-  for (const QString& titre : {QStringLiteral("Taille : "), QString()}) {
-    f.RadioGroup1->setTitle(titre);
-    for (const qreal ratio : {1.0, 2.0}) {
-      f.RadioGroup1->setStyle(nullptr);
-      const QImage notre = rendu(ratio);
-      f.RadioGroup1->setStyle(&parQt);
-      EXPECT_EQ(rendu(ratio), notre) << "title '" << titre.toStdString() << "', ratio " << ratio;
-    }
-  }
-  f.RadioGroup1->setStyle(nullptr);
 }
 
 TEST(Disposition, LabelsSizeThemselvesToTheirCaptions) {
