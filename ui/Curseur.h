@@ -29,6 +29,7 @@ private:
   TPanel* VueCurseur() const;
   void Marque(bool marque) const;
   void AnnonceCase() const;
+  void RelitCase() const;
   std::int32_t CaseVide() const;
 
   TForm1& fenetre_;
