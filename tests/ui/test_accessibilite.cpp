@@ -17,6 +17,7 @@
 #include "Accessibilite.h"
 #include "Aide.h"
 #include "Doublures.h"
+#include "Jumeaux.h"
 #include "Plateau.h"
 
 namespace {
@@ -293,45 +294,16 @@ TEST(Accessibilite, AMessageBoxIsReadAndClosedThroughItsOkAction) {
   EXPECT_EQ(lu, "Il faut mélanger avant de commencer.");
 }
 
-// The press action and a mouse click, each on its own window in the same
-// state, must leave the same board, score, flags, messages and beeps.
+// The press action and a mouse click on twin windows.
 TEST(Accessibilite, PressingATileDoesWhatAClickDoes) {
-  const struct {
-    const char* nom;
-    const char* plateau;  // nullptr: no game yet
-    int cellule;
-    std::function<void(TForm1&)> avant;
-  } cas[] = {
-      {"before any shuffle", nullptr, 15, [](TForm1&) {}},
-      {"a move of three tiles", "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 .", 4,
-       [](TForm1&) {}},
-      {"the blank", "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 . 15", 15, [](TForm1&) {}},
-      {"out of line", "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 . 15", 1, [](TForm1&) {}},
-      {"the winning move", "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 . 15", 16, [](TForm1&) {}},
-      {"time out", "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 . 15", 16,
-       [](TForm1& f) { f.etat.Minutes = 3; }},
-  };
-  for (const auto& c : cas) {
+  for (const CoupJumeau& c : CoupsJumeaux()) {
     SCOPED_TRACE(c.nom);
     Banc parAction, parSouris;
-    for (Banc* banc : {&parAction, &parSouris}) {
-      if (c.plateau)
-        Partie(*banc, c.plateau);
-      else
-        banc->Montre();
-      c.avant(*banc->form);
-    }
+    Prepare(parAction, c);
+    Prepare(parSouris, c);
     Presse(parAction.form->Vue(c.cellule));
     QTest::mouseClick(parSouris.form->Vue(c.cellule), Qt::LeftButton);
-    const TForm1& a = *parAction.form;
-    const TForm1& s = *parSouris.form;
-    EXPECT_EQ(TexteDuPlateau(a), TexteDuPlateau(s));
-    EXPECT_EQ(a.Lscore->Caption(), s.Lscore->Caption());
-    EXPECT_EQ(a.etat.Partie_En_Cours, s.etat.Partie_En_Cours);
-    EXPECT_EQ(a.etat.Temps_Ecoule, s.etat.Temps_Ecoule);
-    EXPECT_EQ(a.vtemps->isEnabled(), s.vtemps->isEnabled());
-    EXPECT_EQ(parAction.dialogues.messages, parSouris.dialogues.messages);
-    EXPECT_EQ(parAction.dialogues.bips, parSouris.dialogues.bips);
+    VerifieMemeIssue(parAction, parSouris);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "Doublures.h"
+#include "Jumeaux.h"
 #include "Plateau.h"
 
 namespace {
@@ -55,6 +56,14 @@ void VaSurLaCase(TForm1& f, int cellule) {
   }
 }
 
+// Makes the shown window active and tabs onto its board, the cursor on `cellule`.
+void CurseurSur(TForm1& f, int cellule) {
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  VaSurLePlateau(f);
+  VaSurLaCase(f, cellule);
+}
+
 // The control holding the focus, or the one whose part holds it.
 bool AuFocus(const QWidget* controle) {
   const QWidget* focus = QApplication::focusWidget();
@@ -93,8 +102,7 @@ TEST(Clavier, AClickOnATileLeavesTheFocusWhereItWas) {
   TForm1& f = Active(banc, [](TForm1& w) -> QWidget* { return w.Quitter; });
   QTest::mouseClick(f.Vue(15), Qt::LeftButton);
   EXPECT_EQ(QApplication::focusWidget(), f.Quitter);
-  VaSurLePlateau(f);
-  VaSurLaCase(f, 11);
+  CurseurSur(f, 11);
   QTest::mouseClick(f.Vue(3), Qt::LeftButton);
   EXPECT_EQ(QApplication::focusWidget(), f.Shape1);
   EXPECT_EQ(f.CaseDuCurseur(), 11);
@@ -130,54 +138,19 @@ TEST(Clavier, ArrowsMoveTheCursorOneCellAndStopAtTheEdges) {
   }
 }
 
-// Enter or Space on one window and a mouse click on its twin, both in the
-// same state, must leave the same board, score, flags, messages and beeps.
+// Enter or Space on one window and a mouse click on its twin.
 TEST(Clavier, EnterAndSpacePlayTheCellAsAClickDoes) {
-  const char* const enLigne = "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 . 14 15";
-  const struct {
-    const char* nom;
-    const char* plateau;  // nullptr: no game yet
-    int cellule;
-    std::function<void(TForm1&)> avant;
-  } cas[] = {
-      {"before any shuffle", nullptr, 15, [](TForm1&) {}},
-      {"a run of three tiles", "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 14 15 .", 4, [](TForm1&) {}},
-      {"one tile", enLigne, 13, [](TForm1&) {}},
-      {"the blank", enLigne, 14, [](TForm1&) {}},
-      {"out of line", enLigne, 1, [](TForm1&) {}},
-      {"the winning move", enLigne, 16, [](TForm1&) {}},
-      {"after the time limit", enLigne, 16, [](TForm1& f) { f.etat.Minutes = 3; }},
-  };
   for (const Qt::Key cle : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    for (const auto& c : cas) {
+    for (const CoupJumeau& c : CoupsJumeaux()) {
       SCOPED_TRACE(testing::Message() << c.nom << ", key " << std::hex << cle);
       Banc parClavier, parSouris;
-      for (Banc* banc : {&parClavier, &parSouris}) {
-        TForm1& f = Active(*banc, BoutonAide);
-        if (c.plateau) {
-          f.melangerClick();
-          f.Timer1->stop();
-          PeintPlateau(f, c.plateau);
-        }
-        c.avant(f);
-      }
-      TForm1& k = *parClavier.form;
-      k.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
-      VaSurLePlateau(k);
-      VaSurLaCase(k, c.cellule);
+      Prepare(parSouris, c);
+      TForm1& f = Prepare(parClavier, c);
+      CurseurSur(f, c.cellule);
       Touche(cle, cle == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
       QTest::mouseClick(parSouris.form->Vue(c.cellule), Qt::LeftButton);
-      const TForm1& s = *parSouris.form;
-      EXPECT_EQ(TexteDuPlateau(k), TexteDuPlateau(s));
-      EXPECT_EQ(k.Lscore->Caption(), s.Lscore->Caption());
-      EXPECT_EQ(k.etat.Partie_En_Cours, s.etat.Partie_En_Cours);
-      EXPECT_EQ(k.etat.Temps_Ecoule, s.etat.Temps_Ecoule);
-      EXPECT_EQ(k.vtemps->isEnabled(), s.vtemps->isEnabled());
-      EXPECT_EQ(k.Timer1->isActive(), s.Timer1->isActive());
-      EXPECT_EQ(parClavier.dialogues.messages, parSouris.dialogues.messages);
-      EXPECT_EQ(parClavier.dialogues.bips, parSouris.dialogues.bips);
-      EXPECT_EQ(k.CaseDuCurseur(), c.cellule) << "the cursor stays on its cell";
+      VerifieMemeIssue(parClavier, parSouris);
+      EXPECT_EQ(f.CaseDuCurseur(), c.cellule) << "the cursor stays on its cell";
     }
   }
 }
@@ -207,9 +180,8 @@ TEST(Clavier, TheCursorStaysOnItsCellWhichNowHoldsTheBlank) {
 // closed, the cursor is where it was, not back on the blank.
 TEST(Clavier, TheCursorWaitsWhereItWasWhileTheWindowIsInactive) {
   Banc banc;
-  TForm1& f = Active(banc, BoutonAide);
-  VaSurLePlateau(f);
-  VaSurLaCase(f, 6);
+  TForm1& f = banc.Montre();
+  CurseurSur(f, 6);
   QWidget autre;
   autre.show();
   autre.activateWindow();
@@ -222,9 +194,8 @@ TEST(Clavier, TheCursorWaitsWhereItWasWhileTheWindowIsInactive) {
 
 TEST(Clavier, BoardKeysDuringTheWalkAreDropped) {
   Banc banc;
-  TForm1& f = Active(banc, BoutonAide);
-  VaSurLePlateau(f);
-  VaSurLaCase(f, 12);
+  TForm1& f = banc.Montre();
+  CurseurSur(f, 12);
   bool fait = false;
   QTimer::singleShot(0, &f, [&] {
     ASSERT_TRUE(f.MelangeEnCours());
