@@ -36,7 +36,6 @@ public:
   Biseau BevelInner() const { return interieur_; }
   // The keyboard cursor's mark, drawn inside the bevels around the caption.
   void SetMarque(bool marque);
-  bool Marque() const { return marque_; }
   // What a left-button click does: emits clicked().
   void Click() { emit clicked(); }
 

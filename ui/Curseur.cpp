@@ -114,6 +114,8 @@ void CurseurPlateau::RelitCase() const {
   if (CaseActive() != 0) AnnonceFocusRenouvele(VueCurseur());
 }
 
+// Every board holds one blank; the first cell stands in for a board in the
+// middle of being painted.
 std::int32_t CurseurPlateau::CaseVide() const {
   for (std::int32_t c = 1; c <= fenetre_.damier.NbPieces; ++c)
     if (fenetre_.Vue(c)->Caption().isEmpty()) return c;
