@@ -25,7 +25,11 @@ aide_ou_confirmation() {
 }
 
 attend "$DELAI" "the root window never got the focus" focus_sur "$racine"
+plateau "$COTE" range
 borne xdotool mousemove --window "$FENETRE" "$MELANGER_X" "$MELANGER_Y" click 1
+# The board is painted once the walk is over; keys sent before would meet
+# the walk, which refuses a change of size without asking.
+attend "$DELAI" "the board was not shuffled" plateau_change "$COTE" range
 attend "$DELAI" "the window never got the focus" focus_sur "$FENETRE"
 borne xdotool key Down F1
 attend "$DELAI" "neither the help window nor a confirmation opened after Down and F1" \
