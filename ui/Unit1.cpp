@@ -16,6 +16,7 @@
 #include "ApercuClavier.h"
 #include "Apparence.h"
 #include "Coup.h"
+#include "Curseur.h"
 #include "Dialogues.h"
 #include "FichierReglages.h"
 #include "FormStorage.h"
@@ -196,6 +197,7 @@ void TForm1::CreeControles() {
   vtemps->setPalette(AvecCouleur(vtemps->palette(), QPalette::Text, Couleur::Marine));
   vtemps->setToolTip(
       QStringLiteral("Temps imparti pour jouer.\r\nParamètre non modifiable\r\nen cours de partie."));
+  vtemps->setAccessibleName(QStringLiteral("Temps imparti"));  // else a reader takes the tooltip
 
   Btnaide = new QToolButton(this);
   Btnaide->setIcon(ImageBoutonAide());
@@ -210,6 +212,12 @@ void TForm1::CreeControles() {
   setTabOrder(melanger, RadioGroup1);
   setTabOrder(RadioGroup1, vtemps);
   setTabOrder(vtemps, Btnaide);
+  // The board is the stop after the help button. Qt gives a window its
+  // first focus from the head of the chain, where the frame was created:
+  // that first focus stays on Quitter.
+  curseur_ = std::make_unique<CurseurPlateau>(*this);
+  setTabOrder(Btnaide, Shape1);
+  Quitter->setFocus();
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(300);
@@ -225,6 +233,10 @@ void TForm1::FormCreate() {
   etat.Temps_Ecoule = Faux;
   etat.Demarrage = Vrai;
   FormStorage1->IniFileName = NomFichierIni(env_.executable);
+}
+
+std::int32_t TForm1::CaseDuCurseur() const {
+  return curseur_->CaseActive();
 }
 
 TPanel* TForm1::Vue(std::int32_t cellule) const {
@@ -331,8 +343,9 @@ void TForm1::Melange() {
 
 void TForm1::melangerClick() {
   // Disabling the focused button sends the focus on to the size group, where
-  // the next arrow key would ask to erase the game: it comes back after.
-  const bool avaitLeFocus = melanger->hasFocus();
+  // the next arrow key would ask to erase the game: it comes back after. The
+  // window's focus is asked, since a window that is not active has none.
+  const bool avaitLeFocus = focusWidget() == melanger;
   melanger->setEnabled(false);
   {
     CurseurSablier sablier;
