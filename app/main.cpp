@@ -3,11 +3,25 @@
 
 #include "Aide.h"
 #include "Dialogues.h"
+#include "FichierReglages.h"
 #include "Images.h"
 #include "SignauxArret.h"
 #include "Sortie.h"
 #include "Temps.h"
 #include "Unit1.h"
+
+namespace {
+
+// The build chooses where the settings live, never anything read at run time.
+QString FichierIni() {
+#if VRILLONET_REGLAGES_XDG
+  return FichierIniUtilisateur();
+#else
+  return FichierIniPortable(QCoreApplication::applicationFilePath());
+#endif
+}
+
+}  // namespace
 
 int main(int, char** argv) {
   // The program reads no command line: Qt gets the program name alone.
@@ -23,10 +37,9 @@ int main(int, char** argv) {
 
   DialoguesQt dialogues;
   SortieProcessus sortie;
-  auto* Form1 = new TForm1({&dialogues, &sortie, SecondeCourante, GraineHorloge,
-                            QCoreApplication::applicationFilePath()});
+  auto* Form1 = new TForm1({&dialogues, &sortie, SecondeCourante, GraineHorloge, FichierIni()});
   sortie.Ajoute([Form1] {
-    delete Form1->Form2;
+    delete Form1->Form2.data();
     delete Form1;
   });
 

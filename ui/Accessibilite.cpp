@@ -1,7 +1,10 @@
 #include "Accessibilite.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeySequence>
 #include <QMetaObject>
 #include <QRadioButton>
 
@@ -33,6 +36,33 @@ QObjectList Cases(const TForm1* fenetre) {
   for (QObject* enfant : fenetre->children())
     if (EstCase(enfant)) cases << enfant;
   return cases;
+}
+
+// Whether the main window takes an action now, as it takes a click: not
+// while a modal box or the help window is open, nor once the quit has begun.
+// A refused action is not listed either: Qt's bridge answers a reader's
+// call with true for every action listed, and with an error otherwise.
+bool PrendUneAction(const QWidget* controle) {
+  const auto* fenetre = qobject_cast<const TForm1*>(controle->window());
+  return fenetre && !fenetre->EnSortie() && !QApplication::activeModalWidget();
+}
+
+QStringList SiPrendUneAction(const QWidget* controle, const QStringList& actions) {
+  return PrendUneAction(controle) ? actions : QStringList();
+}
+
+// Runs the click once the reader's call has returned, so that a box it
+// opens does not hold up the reader; asked again then, since an action
+// queued before it may have opened a box meanwhile.
+template <class Controle>
+void CliqueApresLAppel(Controle* controle, void (Controle::*clic)()) {
+  if (!PrendUneAction(controle)) return;
+  QMetaObject::invokeMethod(
+      controle,
+      [controle, clic] {
+        if (PrendUneAction(controle)) (controle->*clic)();
+      },
+      Qt::QueuedConnection);
 }
 
 QAccessibleInterface* Enfant(const QObjectList& enfants, int index) {
@@ -111,13 +141,10 @@ public:
     return QAccessible::queryAccessibleInterface(Fenetre(widget())->Shape1);
   }
 
-  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList actionNames() const override { return SiPrendUneAction(Vue(), {pressAction()}); }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
   void doAction(const QString& action) override {
-    // Queued, as a push button's animated click is: a message box that the
-    // click opens must not hold back the reply to the caller.
-    if (action == pressAction())
-      QMetaObject::invokeMethod(Vue(), &TPanel::Click, Qt::QueuedConnection);
+    if (action == pressAction()) CliqueApresLAppel(Vue(), &TPanel::Click);
   }
 
 private:
@@ -169,17 +196,57 @@ public:
     return etat;
   }
   QStringList actionNames() const override {
-    return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    return SiPrendUneAction(Item(), QStringList{toggleAction()} + QAccessibleWidget::actionNames());
   }
   void doAction(const QString& action) override {
+    if (!PrendUneAction(Item())) return;
     if (action == toggleAction())
-      QMetaObject::invokeMethod(Item(), &QAbstractButton::click, Qt::QueuedConnection);
+      CliqueApresLAppel<QAbstractButton>(Item(), &QAbstractButton::click);
     else
       QAccessibleWidget::doAction(action);
   }
 
 private:
   QRadioButton* Item() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// A button of the main window: Mélanger, Quitter and the help button. Qt's
+// own press clicks the help button inside the reader's call, whose reply
+// then waits for the help to close; this one clicks once the call has
+// returned, as the tiles' press does.
+class BoutonAccessible final : public QAccessibleWidget {
+public:
+  explicit BoutonAccessible(QAbstractButton* bouton) : QAccessibleWidget(bouton, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Bouton()->accessibleName().isEmpty())
+      return QString(Bouton()->text()).remove(QLatin1Char('&'));
+    if (t == QAccessible::Accelerator) return Raccourci();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.pressed = Bouton()->isDown();
+    return etat;
+  }
+  QStringList actionNames() const override {
+    return SiPrendUneAction(Bouton(), QStringList{pressAction()} + QAccessibleWidget::actionNames());
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action == pressAction() && !Raccourci().isEmpty()) return {Raccourci()};
+    return QAccessibleWidget::keyBindingsForAction(action);
+  }
+  void doAction(const QString& action) override {
+    if (!PrendUneAction(Bouton())) return;
+    if (action == pressAction())
+      CliqueApresLAppel<QAbstractButton>(Bouton(), &QAbstractButton::click);
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+private:
+  QAbstractButton* Bouton() const { return static_cast<QAbstractButton*>(widget()); }
+  QString Raccourci() const { return Bouton()->shortcut().toString(QKeySequence::NativeText); }
 };
 
 // Qt asks with each class name of the object, the most derived first.
@@ -192,6 +259,9 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
   if (classe == QLatin1String("TLabel")) return new EtiquetteAccessible(static_cast<TLabel*>(objet));
   if (classe == QLatin1String("QRadioButton") && qobject_cast<TRadioGroup*>(objet->parent()))
     return new ItemAccessible(static_cast<QRadioButton*>(objet));
+  if ((classe == QLatin1String("QPushButton") || classe == QLatin1String("QToolButton")) &&
+      Fenetre(objet))
+    return new BoutonAccessible(static_cast<QAbstractButton*>(objet));
   return nullptr;
 }
 

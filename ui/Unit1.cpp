@@ -16,7 +16,6 @@
 #include "Apparence.h"
 #include "Coup.h"
 #include "Dialogues.h"
-#include "FichierReglages.h"
 #include "FormStorage.h"
 #include "Horloge.h"
 #include "Images.h"
@@ -234,7 +233,7 @@ void TForm1::CreeControles() {
 void TForm1::FormCreate() {
   etat.Temps_Ecoule = Faux;
   etat.Demarrage = Vrai;
-  FormStorage1->IniFileName = NomFichierIni(env_.executable);
+  FormStorage1->IniFileName = env_.fichierIni;
 }
 
 TPanel* TForm1::Vue(std::int32_t cellule) const {
@@ -340,6 +339,7 @@ void TForm1::Melange() {
 }
 
 void TForm1::melangerClick() {
+  if (enSortie_) return;
   // Disabling the focused button sends the focus on to the size group, where
   // the next arrow key would ask to erase the game: it comes back after.
   const bool avaitLeFocus = melanger->hasFocus();
@@ -368,7 +368,7 @@ void TForm1::melangerClick() {
 }
 
 void TForm1::Image_0Click(TPanel* sender) {
-  if (melangeEnCours_) return;
+  if (melangeEnCours_ || enSortie_) return;
   VuesFenetre vues(*this);
   const Resultat resultat = Clic_Case(damier, etat, vtemps->Value(), vues, sender->Tag);
   switch (resultat.reponse) {
@@ -395,7 +395,7 @@ void TForm1::Image_0Click(TPanel* sender) {
 }
 
 void TForm1::Timer1Timer() {
-  if (melangeEnCours_) return;
+  if (melangeEnCours_ || enSortie_) return;
   const bool fini = Tic_Horloge(etat, env_.seconde(), vtemps->Value());
   Ltemps->SetCaption(QString::fromStdString(Texte_Temps(etat.Minutes, etat.Secondes)));
   if (fini) {
@@ -410,7 +410,7 @@ void TForm1::RadioGroup1Click() {
   // a quit that comes while the question is open.
   const int demande = RadioGroup1->ItemIndex();
   RadioGroup1->RemetItemIndex(RadioGroup1->ItemPrecedent());
-  if (melangeEnCours_ || !env_.dialogues->Confirme(TexteConfirmation)) return;
+  if (melangeEnCours_ || enSortie_ || !env_.dialogues->Confirme(TexteConfirmation)) return;
   RadioGroup1->RemetItemIndex(demande);
   CurseurSablier sablier;
   Efface_Cadre();
@@ -425,6 +425,7 @@ void TForm1::RadioGroup1Click() {
 }
 
 void TForm1::QuitterClick() {
+  if (enSortie_) return;
   close();
 }
 
@@ -435,12 +436,14 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
 }
 
 void TForm1::FormCloseQuery() {
+  enSortie_ = true;
   hide();
   Efface_Cadre();
   env_.sortie->Halt(0);
 }
 
 void TForm1::BtnaideClick() {
+  if (enSortie_) return;
   if (!Form2) Form2 = new TForm2(this);
   const QRect principale = frameGeometry();
   // Until the help window has been shown its frame is unknown: take this
@@ -453,5 +456,6 @@ void TForm1::BtnaideClick() {
 }
 
 void TForm1::FormKeyDown(int Key) {
+  if (enSortie_) return;
   if (Key == ToucheF1) BtnaideClick();
 }

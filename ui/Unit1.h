@@ -1,6 +1,7 @@
 // The main window: the board, the score, the clock and the side controls.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -26,7 +27,7 @@ struct Environnement {
   SequenceSortie* sortie = nullptr;
   std::function<std::int32_t()> seconde;  // seconds field of the local time
   std::function<std::uint32_t()> graine;  // seed for the generator
-  QString executable;                     // full path of the running program
+  QString fichierIni;                     // full path of the settings file
 };
 
 class TForm1 : public QWidget {
@@ -52,8 +53,9 @@ public:
   QLabel* Image1 = nullptr;
 
   // The help window, built the first time it is asked for: nothing of it
-  // shows before, and building it cost start-up time and memory.
-  TForm2* Form2 = nullptr;
+  // shows before, and building it cost start-up time and memory. The exit
+  // sequence deletes it before this window; the pointer then reads null.
+  QPointer<TForm2> Form2;
 
   Damier damier;
   EtatPartie etat;
@@ -81,6 +83,10 @@ public:
 
   // True while the shuffle's walk runs: input that arrives meanwhile waits.
   bool MelangeEnCours() const { return melangeEnCours_; }
+  // True once the exit sequence has begun: from then on every handler of the
+  // window does nothing, since a box the sequence shows keeps the event loop
+  // running over a window whose board is gone.
+  bool EnSortie() const { return enSortie_; }
 
 protected:
   void closeEvent(QCloseEvent* evenement) override;
@@ -95,6 +101,7 @@ private:
   Environnement env_;
   Generateur generateur_;
   bool melangeEnCours_ = false;
+  bool enSortie_ = false;
 };
 
 // The two looks of a tile view.
