@@ -176,76 +176,75 @@ public:
   }
 };
 
-// An item of a radio group. Qt's own toggle action clicks at once, inside
-// the reader's call, and the confirmation that a change of board size asks
-// would hold the reader until it closes; this one clicks once the call has
-// returned, as the tiles' press does.
-class ItemAccessible final : public QAccessibleWidget {
+// A button of the main window whose action clicks it once the reader's call
+// has returned, so that a box the click opens does not hold up the reader.
+// It reads as its text without the mnemonic's mark, unless named otherwise.
+class BoutonDeFenetre : public QAccessibleWidget {
 public:
-  explicit ItemAccessible(QRadioButton* item) : QAccessibleWidget(item, QAccessible::RadioButton) {}
+  BoutonDeFenetre(QAbstractButton* bouton, QAccessible::Role role, QString action)
+      : QAccessibleWidget(bouton, role), action_(std::move(action)) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !Item()->accessibleName().isEmpty())
+    if (t != QAccessible::Name || !Bouton()->accessibleName().isEmpty())
       return QAccessibleWidget::text(t);
-    return QString(Item()->text()).remove(QLatin1Char('&'));
-  }
-  QAccessible::State state() const override {
-    QAccessible::State etat = QAccessibleWidget::state();
-    etat.checkable = true;
-    etat.checked = Item()->isChecked();
-    return etat;
+    return QString(Bouton()->text()).remove(QLatin1Char('&'));
   }
   QStringList actionNames() const override {
-    return SiPrendUneAction(Item(), QStringList{toggleAction()} + QAccessibleWidget::actionNames());
+    return SiPrendUneAction(Bouton(), QStringList{action_} + QAccessibleWidget::actionNames());
   }
   void doAction(const QString& action) override {
-    if (!PrendUneAction(Item())) return;
-    if (action == toggleAction())
-      CliqueApresLAppel<QAbstractButton>(Item(), &QAbstractButton::click);
+    if (!PrendUneAction(Bouton())) return;
+    if (action == action_)
+      CliqueApresLAppel<QAbstractButton>(Bouton(), &QAbstractButton::click);
     else
       QAccessibleWidget::doAction(action);
   }
 
+protected:
+  QAbstractButton* Bouton() const { return static_cast<QAbstractButton*>(widget()); }
+
 private:
-  QRadioButton* Item() const { return static_cast<QRadioButton*>(widget()); }
+  const QString action_;
 };
 
-// A button of the main window: Mélanger, Quitter and the help button. Qt's
-// own press clicks the help button inside the reader's call, whose reply
-// then waits for the help to close; this one clicks once the call has
-// returned, as the tiles' press does.
-class BoutonAccessible final : public QAccessibleWidget {
+// An item of a radio group. Qt's own toggle action clicks at once, inside
+// the reader's call, and the confirmation that a change of board size asks
+// would hold the reader until it closes.
+class ItemAccessible final : public BoutonDeFenetre {
 public:
-  explicit BoutonAccessible(QAbstractButton* bouton) : QAccessibleWidget(bouton, QAccessible::Button) {}
+  explicit ItemAccessible(QRadioButton* item)
+      : BoutonDeFenetre(item, QAccessible::RadioButton, toggleAction()) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.checkable = true;
+    etat.checked = Bouton()->isChecked();
+    return etat;
+  }
+};
+
+// Mélanger, Quitter and the help button. Qt's own press clicks the help
+// button inside the reader's call, whose reply then waits for the help to
+// close.
+class BoutonAccessible final : public BoutonDeFenetre {
+public:
+  explicit BoutonAccessible(QAbstractButton* bouton)
+      : BoutonDeFenetre(bouton, QAccessible::Button, pressAction()) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && Bouton()->accessibleName().isEmpty())
-      return QString(Bouton()->text()).remove(QLatin1Char('&'));
-    if (t == QAccessible::Accelerator) return Raccourci();
-    return QAccessibleWidget::text(t);
+    return t == QAccessible::Accelerator ? Raccourci() : BoutonDeFenetre::text(t);
   }
   QAccessible::State state() const override {
     QAccessible::State etat = QAccessibleWidget::state();
     etat.pressed = Bouton()->isDown();
     return etat;
   }
-  QStringList actionNames() const override {
-    return SiPrendUneAction(Bouton(), QStringList{pressAction()} + QAccessibleWidget::actionNames());
-  }
   QStringList keyBindingsForAction(const QString& action) const override {
     if (action == pressAction() && !Raccourci().isEmpty()) return {Raccourci()};
     return QAccessibleWidget::keyBindingsForAction(action);
   }
-  void doAction(const QString& action) override {
-    if (!PrendUneAction(Bouton())) return;
-    if (action == pressAction())
-      CliqueApresLAppel<QAbstractButton>(Bouton(), &QAbstractButton::click);
-    else
-      QAccessibleWidget::doAction(action);
-  }
 
 private:
-  QAbstractButton* Bouton() const { return static_cast<QAbstractButton*>(widget()); }
   QString Raccourci() const { return Bouton()->shortcut().toString(QKeySequence::NativeText); }
 };
 
