@@ -41,7 +41,8 @@ active_fenetre "$FENETRE"
 timeout 120 /usr/bin/python3 "$LECTEUR" boites "$PID_JEU" ||
   echoue "the reader's client failed (status $?); the program said: $(cat "$TRAVAIL/sortie.log")"
 vivant "$PID_JEU" || echoue "the program ended while it was read"
-borne xdotool key --window "$FENETRE" alt+q
+active_fenetre "$FENETRE"
+borne xdotool key alt+q
 fin_normale "Alt+Q"
 
 # A folder where the settings file goes: the quit's save fails and its box
@@ -59,16 +60,16 @@ lecteur_pret() {
 }
 attend 60 "the reader's client never found the main window" lecteur_pret
 vivant "$PID_LECTEUR" || echoue "the reader's client failed: $(cat "$TRAVAIL/lecteur.log")"
-borne xdotool key --window "$FENETRE" F1
+borne xdotool key F1
 AIDE=$(attend_fenetre '^Aide de Vrillonet$')
 active_fenetre "$AIDE"
-borne xdotool key --window "$AIDE" Escape
+borne xdotool key Escape
 aide_fermee() {
   ! borne xdotool search --onlyvisible --name '^Aide de Vrillonet$' >/dev/null 2>&1
 }
 attend "$DELAI" "the help did not close" aide_fermee
 active_fenetre "$FENETRE"
-borne xdotool key --delay 20 --window "$FENETRE" alt+m
+borne xdotool key --delay 20 alt+m
 kill -s TERM "$PID_JEU"
 attend 120 "the reader's client did not finish: $(cat "$TRAVAIL/lecteur.log")" fini "$PID_LECTEUR"
 wait "$PID_LECTEUR" || echoue "the reader's client failed: $(cat "$TRAVAIL/lecteur.log")"

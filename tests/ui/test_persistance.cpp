@@ -514,6 +514,24 @@ TEST(Persistance, AFileUpToTheSizeLimitIsReadAndNeverSavedPastIt) {
   }
 }
 
+// Another user's link at the file's place, to a file of this user's: the
+// save writes nothing through it, and the quit says so.
+TEST(Persistance, AnotherUsersLinkIsNotWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
+  Banc banc;
+  const QByteArray chemin = QFile::encodeName(CheminIni(banc));
+  const QByteArray cible = QFile::encodeName(banc.dossier.filePath(QStringLiteral("a_moi")));
+  EcritGrosFichier(cible, Reglages.size());
+  ASSERT_EQ(symlink(cible.constData(), chemin.constData()), 0);
+  ASSERT_EQ(lchown(chemin.constData(), 65534, 65534), 0);
+  banc.Montre();
+  banc.form.reset();
+  EXPECT_EQ(banc.dialogues.erreurs, QStringList{MessageErreur(banc)});
+  QFile fichier(QFile::decodeName(cible));
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fichier.readAll(), Reglages);
+}
+
 // Root writes anywhere: ctest runs these as an unprivileged user
 // (ui_sans_privilege), the way a player meets a read-only file or folder.
 class SansPrivilege : public testing::Test {
