@@ -171,7 +171,9 @@ TEST(RefusActions, NoActionIsListedOrRunWhileABoxIsOpenOrOnceTheQuitHasBegun) {
     // The quit takes the tiles away; what stays lists nothing.
     const QPointer<QObject> reste(objet);
     f.close();
-    if (reste) EXPECT_EQ(Actions(reste)->actionNames(), QStringList());
+    if (reste) {
+      EXPECT_EQ(Actions(reste)->actionNames(), QStringList());
+    }
   }
 }
 
