@@ -1,10 +1,14 @@
-// Vrillonet's entry: set the title, create the main window, run the loop.
+// Vrillonet's entry: answer --help or --version, or set the title, create the
+// main window and run the loop.
 #include <QApplication>
+#include <iostream>
 
+#include "AccesAffichage.h"
 #include "Aide.h"
 #include "Dialogues.h"
 #include "FichierReglages.h"
 #include "Images.h"
+#include "LigneCommande.h"
 #include "SignauxArret.h"
 #include "Sortie.h"
 #include "Temps.h"
@@ -23,11 +27,14 @@ QString FichierIni() {
 
 }  // namespace
 
-int main(int, char** argv) {
-  // The program reads no command line: Qt gets the program name alone.
+int main(int argc, char** argv) {
+  if (RepondSansJouer(argc, argv, std::cout)) return 0;
+  // Every other argument is ignored: Qt gets the program name alone.
   int argcQt = 1;
   char* argvQt[] = {argv[0], nullptr};
+  AccesAffichage accesAffichage;
   QApplication application(argcQt, argvQt);
+  accesAffichage.Termine();
   // The application title: it captions the message boxes. Qt would append a
   // display name to every window title, so none is set.
   QApplication::setApplicationName(QStringLiteral("Vrillonet"));

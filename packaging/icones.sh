@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renders the icon's PNGs (hicolor theme sizes) and the window icon's XPM data
-# from packaging/icons/hicolor/scalable/apps/vrillonet.svg. Run it after a
-# change of the picture and commit what it writes.
+# Renders the icon's PNGs (hicolor theme sizes) and the window icon's XPM data:
+# the small sizes from their own drawings in packaging/petites-icones/, on
+# whole pixels, the others from packaging/icons/hicolor/scalable/apps/vrillonet.svg.
+# Run it after a change of a picture and commit what it writes.
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,19 +10,25 @@ cd "$(dirname "$0")/.."
 svg=packaging/icons/hicolor/scalable/apps/vrillonet.svg
 for taille in 16 22 24 32 48 64 128 256; do
   dossier=packaging/icons/hicolor/${taille}x${taille}/apps
+  dessin=packaging/petites-icones/vrillonet-$taille.svg
+  [ -f "$dessin" ] || dessin=$svg
   mkdir -p "$dossier"
-  rsvg-convert -w "$taille" -h "$taille" "$svg" -o "$dossier/vrillonet.png"
+  rsvg-convert -w "$taille" -h "$taille" "$dessin" -o "$dossier/vrillonet.png"
 done
 
 # The window icon is compiled in as XPM data, which Qt decodes without any
 # image-format plugin. Colours are written in hexadecimal: a colour name
-# means one thing to ImageMagick and another to Qt ("green").
+# means one thing to ImageMagick and another to Qt ("green"). XPM knows only
+# opaque and transparent ("None") pixels: a partly transparent one is an error.
 xpm() {
-  convert "$1" -alpha off -depth 8 txt:- | awk -v nom="$2" '
+  convert "$1" -alpha on -depth 8 txt:- | awk -v nom="$2" -v fichier="$1" '
     BEGIN { symboles = ".#abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+@" }
     /^[0-9]/ {
       split($1, xy, /[,:]/)
-      couleur = substr($3, 1, 7)
+      alpha = substr($3, 8, 2)
+      if (alpha == "00") couleur = "None"
+      else if (alpha == "FF") couleur = substr($3, 1, 7)
+      else { print fichier ": a partly transparent pixel at " $1 > "/dev/stderr"; erreur = 1; exit 1 }
       if (!(couleur in rang)) { rang[couleur] = nombre++; ordre[nombre] = couleur }
       pixel[xy[2], xy[1]] = couleur
       if (xy[1] + 1 > largeur) largeur = xy[1] + 1
@@ -32,6 +39,7 @@ xpm() {
                                   : substr(symboles, int(r / 64) + 1, 1) substr(symboles, r % 64 + 1, 1)
     }
     END {
+      if (erreur) exit 1
       largeur_symbole = nombre <= 64 ? 1 : 2
       print "/* XPM */"
       print "static const char* const " nom "[] = {"

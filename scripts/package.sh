@@ -7,13 +7,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh package
 
-# Read at the first configuration only, like every compiler flag.
+# Debian's hardening: fortified functions, stack protector, format checks,
+# a position-independent executable, read-only relocations and immediate
+# binding. Given as cache values, so that a build folder configured before
+# takes them too.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-export CXXFLAGS LDFLAGS
+drapeaux_cxx="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+drapeaux_liens=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DVRILLONET_TESTS=OFF \
-  -DVRILLONET_REGLAGES_XDG=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+  -DVRILLONET_REGLAGES_XDG=ON -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$drapeaux_cxx" -DCMAKE_EXE_LINKER_FLAGS="$drapeaux_liens" >/dev/null
 cmake --build build-package -j"$(nproc)"
 journal=$(cd build-package && cpack -G DEB)
 echo "$journal"

@@ -9,9 +9,11 @@ test_only=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils
            imagemagick clang-14 libclang-rt-14-dev shellcheck
            dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # The Debian package: CPack works its Depends out with dpkg-shlibdeps and file;
-# the test command checks the package with the validators and lintian.
+# the test command checks the package with the validators and lintian, the
+# binary's hardening (devscripts), renders the manual pages (man-db) and the
+# icons' drawings (librsvg2-bin).
 package_only=(dpkg-dev file)
-test_only+=(desktop-file-utils appstream lintian)
+test_only+=(desktop-file-utils appstream lintian devscripts man-db librsvg2-bin)
 
 packages=("${build_and_run[@]}")
 [ "${1:-play}" = test ] && packages+=("${test_only[@]}")
