@@ -198,12 +198,14 @@ TEST(RefusActions, PressesQueuedTogetherOpenOneBoxNotOneEach) {
 TEST(RefusActions, TheHelpButtonsPressReturnsBeforeTheHelpOpens) {
   Banc banc;
   TForm1& f = banc.Montre();
-  int pendantLAppel = -1;
+  // The help window is built at its first opening: none yet when the call
+  // returns means the help had not opened inside it.
+  bool construiteDansLAppel = true;
   const int modaux = ModauxOuverts([&] {
-    pendantLAppel = ModauxOuverts(
-        [&] { Actions(f.Btnaide)->doAction(QAccessibleActionInterface::pressAction()); });
+    Actions(f.Btnaide)->doAction(QAccessibleActionInterface::pressAction());
+    construiteDansLAppel = f.Form2 != nullptr;
   });
-  EXPECT_EQ(pendantLAppel, 0);
+  EXPECT_FALSE(construiteDansLAppel);
   EXPECT_EQ(modaux, 1);
   EXPECT_NE(f.Form2, nullptr);
 }
