@@ -6,12 +6,26 @@
 #include "AccesAffichage.h"
 #include "Aide.h"
 #include "Dialogues.h"
+#include "FichierReglages.h"
 #include "Images.h"
 #include "LigneCommande.h"
 #include "SignauxArret.h"
 #include "Sortie.h"
 #include "Temps.h"
 #include "Unit1.h"
+
+namespace {
+
+// The build chooses where the settings live, never anything read at run time.
+QString FichierIni() {
+#if VRILLONET_REGLAGES_XDG
+  return FichierIniUtilisateur();
+#else
+  return FichierIniPortable(QCoreApplication::applicationFilePath());
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (RepondSansJouer(argc, argv, std::cout)) return 0;
@@ -30,10 +44,9 @@ int main(int argc, char** argv) {
 
   DialoguesQt dialogues;
   SortieProcessus sortie;
-  auto* Form1 = new TForm1({&dialogues, &sortie, SecondeCourante, GraineHorloge,
-                            QCoreApplication::applicationFilePath()});
+  auto* Form1 = new TForm1({&dialogues, &sortie, SecondeCourante, GraineHorloge, FichierIni()});
   sortie.Ajoute([Form1] {
-    delete Form1->Form2;
+    delete Form1->Form2.data();
     delete Form1;
   });
 

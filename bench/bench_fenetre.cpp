@@ -28,7 +28,7 @@ struct Fenetre {
   Silence dialogues;
   SansFin sortie;
   TForm1 form{{&dialogues, &sortie, [] { return 0; }, [] { return 7u; },
-               QStringLiteral("/nonexistent/vrillonet")}};
+               QStringLiteral("/nonexistent/vrillonet.ini")}};
   Fenetre() {
     form.RadioGroup1->Tag = 10;
     form.show();

@@ -14,7 +14,8 @@ class EcritureFichier {
 public:
   virtual ~EcritureFichier() = default;
   // Creates the temporary file; fails, before anything is written, when the
-  // file or its folder is read-only.
+  // file or its folder is read-only, or when the file's place holds a link
+  // that neither this user nor the owner of its target made.
   virtual bool Ouvre(const QString& chemin) = 0;
   virtual bool Ecrit(const QByteArray& octets) = 0;
   // Renames the temporary file into place.

@@ -1,8 +1,10 @@
 #include "FichierReglages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <pwd.h>
+#include <unistd.h>
 
 QString FichierIniPortable(const QString& executable) {
   const QFileInfo info(executable);
@@ -12,11 +14,22 @@ QString FichierIniPortable(const QString& executable) {
   return info.absoluteDir().filePath(base + QStringLiteral(".ini"));
 }
 
-QString FichierIniUtilisateur() {
-  const QDir configuration(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-  return configuration.filePath(QStringLiteral("vrillonet/vrillonet.ini"));
+namespace {
+
+// $HOME, or the password database's home when it is unset or empty.
+QString Maison() {
+  const QString maison = qEnvironmentVariable("HOME");
+  if (!maison.isEmpty()) return maison;
+  const passwd* entree = getpwuid(geteuid());
+  return entree && entree->pw_dir ? QFile::decodeName(entree->pw_dir) : QString();
 }
 
-QString NomFichierIni(const QString& executable) {
-  return VRILLONET_REGLAGES_XDG ? FichierIniUtilisateur() : FichierIniPortable(executable);
+}  // namespace
+
+// The base directory rules make a relative XDG_CONFIG_HOME invalid: it is
+// ignored, as an unset one.
+QString FichierIniUtilisateur() {
+  QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (!QDir::isAbsolutePath(configuration)) configuration = Maison() + QStringLiteral("/.config");
+  return QDir(configuration).filePath(QStringLiteral("vrillonet/vrillonet.ini"));
 }

@@ -9,9 +9,7 @@
 // an extension gets ".ini" appended).
 QString FichierIniPortable(const QString& executable);
 
-// vrillonet/vrillonet.ini in $XDG_CONFIG_HOME, ~/.config when it is unset.
+// vrillonet/vrillonet.ini in $XDG_CONFIG_HOME, ~/.config when it is unset
+// or relative; the home from the password database when $HOME is unset or
+// empty.
 QString FichierIniUtilisateur();
-
-// The one of the two that this build uses: the build option
-// VRILLONET_REGLAGES_XDG chooses, never anything read at run time.
-QString NomFichierIni(const QString& executable);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -48,21 +49,25 @@ QString Rectangle(const QRect& r) {
       r.top() + r.height());
 }
 
-// Whether two rectangles share a pixel, in 64 bits: QRect's own test goes
-// wrong near the ends of the int range.
-bool Recouvre(const QRect& a, const QRect& b) {
-  return std::max<std::int64_t>(a.left(), b.left()) <= std::min<std::int64_t>(a.right(), b.right()) &&
-         std::max<std::int64_t>(a.top(), b.top()) <= std::min<std::int64_t>(a.bottom(), b.bottom());
+// How much of a window of outer size `taille` at `place` shows on `ecran`:
+// the lesser of the width and the height shown, negative when nothing does.
+// In 64 bits: a stored place may lie near the ends of the int range.
+std::int64_t PartVisible(const QRect& ecran, QPoint place, QSize taille) {
+  const auto visible = [](std::int64_t debut, std::int64_t longueur, std::int64_t a, std::int64_t l) {
+    return std::min(debut + longueur, a + l) - std::max(debut, a);
+  };
+  return std::min(visible(ecran.left(), ecran.width(), place.x(), taille.width()),
+                  visible(ecran.top(), ecran.height(), place.y(), taille.height()));
 }
 
-// A place that lies outside every screen is moved onto the primary one, as
-// near as it fits to where it was.
-QPoint SurUnEcran(const QRect& place) {
+// A window of which less than a title bar's height would show on every
+// screen is moved onto the primary one, as near as it fits to where it was.
+QPoint SurUnEcran(QPoint place, QSize taille, int barre) {
   for (const QScreen* ecran : QGuiApplication::screens())
-    if (Recouvre(ecran->geometry(), place)) return place.topLeft();
+    if (PartVisible(ecran->geometry(), place, taille) >= barre) return place;
   const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
-  return {std::clamp(place.left(), zone.left(), std::max(zone.left(), zone.right() + 1 - place.width())),
-          std::clamp(place.top(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - place.height()))};
+  return {std::clamp(place.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - taille.width())),
+          std::clamp(place.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - taille.height()))};
 }
 
 // A "Component.Property" entry, found among the window's children.
@@ -191,10 +196,13 @@ void TFormStorage::Restaure() {
   const std::optional<Profil> lu = ProfilDe(IniFileName);
   illisible_ = !lu;
   const Profil profil = lu.value_or(Profil(std::string_view()));
-  const int showCmd = RestaurePlacement(profil);
+  const std::optional<QPoint> place = PlaceStockee(profil);
   RestaureProprietes(profil);
   if (OnRestorePlacement) OnRestorePlacement();
+  // Only the layout knows how much of the window a place would show.
+  if (place) fenetre_->move(SurUnEcran(*place, PlaceActuelle().size(), HauteurDeBarre()));
   PlaceLeCadre();
+  const int showCmd = EntierOuZero(Lit(profil, QStringLiteral("ShowCmd"), QStringLiteral("0")));
   AppliqueEtat(showCmd);
 }
 
@@ -217,27 +225,25 @@ QString TFormStorage::LitSelonEcran(const Profil& profil, const QString& cle) co
   return valeur.isEmpty() ? Lit(profil, cle, QString()) : valeur;
 }
 
-// Places the window and returns the stored show command.
-int TFormStorage::RestaurePlacement(const Profil& profil) {
+// The stored place of the window's frame, if a usable one is stored. The
+// stored size is not used: the layout sizes the window afresh.
+std::optional<QPoint> TFormStorage::PlaceStockee(const Profil& profil) const {
   const bool positions = !LitSelonEcran(profil, QStringLiteral("MinMaxPos")).isEmpty();
   const QString normale = LitSelonEcran(profil, QStringLiteral("NormPos"));
   const QRect actuelle = PlaceActuelle();
   const auto [gauche, haut, droite, bas] = NombresPlacement(
       EnUtf8(normale), {actuelle.left(), actuelle.top(), actuelle.left() + actuelle.width(),
                         actuelle.top() + actuelle.height()});
-  // The edges are 32-bit, their differences are not. The layout sizes the
-  // window afresh: a stored size larger than the window's own says nothing
-  // of where the window will show.
-  const std::int64_t largeur = std::int64_t{droite} - gauche;
-  const std::int64_t hauteur = std::int64_t{bas} - haut;
-  if ((positions || !normale.isEmpty()) && largeur > 0) {
-    const auto taille = [](std::int64_t stockee, int propre) {
-      return static_cast<int>(std::max<std::int64_t>(1, std::min<std::int64_t>(stockee, propre)));
-    };
-    fenetre_->move(SurUnEcran(
-        QRect(gauche, haut, taille(largeur, actuelle.width()), taille(hauteur, actuelle.height()))));
-  }
-  return EntierOuZero(Lit(profil, QStringLiteral("ShowCmd"), QStringLiteral("0")));
+  // The edges are 32-bit, their difference is not.
+  if ((positions || !normale.isEmpty()) && std::int64_t{droite} - gauche > 0) return QPoint(gauche, haut);
+  return std::nullopt;
+}
+
+// The title bar's height: the window manager's once the window has been
+// shown, the style's before, when the frame is not known yet.
+int TFormStorage::HauteurDeBarre() const {
+  return std::max(fenetre_->windowHandle()->frameMargins().top(),
+                  fenetre_->style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }
 
 // Until the window is mapped, its position is where its frame will stand.
@@ -318,10 +324,12 @@ void TFormStorage::SauveProprietes(Profil& profil) const {
     if (const auto propriete = Trouve(*fenetre_, entree)) Ecrit(profil, propriete->cle, Valeur(*propriete));
 }
 
-// The first step that fails stops the save, and the player is told once.
+// The first step that fails stops the save, and the player is told once. A
+// file past the size limit would be ignored at every start and never
+// replaced again: the old one stays instead.
 void TFormStorage::Enregistre(const Profil& profil) {
   const std::string octets = profil.Octets();
-  if (ecriture_->Ouvre(IniFileName) &&
+  if (octets.size() <= TailleMaximaleIni && ecriture_->Ouvre(IniFileName) &&
       ecriture_->Ecrit(QByteArray(octets.data(), static_cast<qsizetype>(octets.size()))) &&
       ecriture_->Remplace())
     return;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class Dialogues;
@@ -43,7 +44,8 @@ protected:
 
 private:
   void Restaure();
-  int RestaurePlacement(const Profil& profil);
+  std::optional<QPoint> PlaceStockee(const Profil& profil) const;
+  int HauteurDeBarre() const;
   QRect PlaceActuelle() const;
   void AppliqueEtat(int showCmd);
   void RestaureProprietes(const Profil& profil);

@@ -1,8 +1,11 @@
 #include "Accessibilite.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeySequence>
 #include <QMetaObject>
 #include <QRadioButton>
 
@@ -35,6 +38,33 @@ QObjectList Cases(const TForm1* fenetre) {
   for (QObject* enfant : fenetre->children())
     if (EstCase(enfant)) cases << enfant;
   return cases;
+}
+
+// Whether the main window takes an action now, as it takes a click: not
+// while a modal box or the help window is open, nor once the quit has begun.
+// A refused action is not listed either: Qt's bridge answers a reader's
+// call with true for every action listed, and with an error otherwise.
+bool PrendUneAction(const QWidget* controle) {
+  const auto* fenetre = qobject_cast<const TForm1*>(controle->window());
+  return fenetre && !fenetre->EnSortie() && !QApplication::activeModalWidget();
+}
+
+QStringList SiPrendUneAction(const QWidget* controle, const QStringList& actions) {
+  return PrendUneAction(controle) ? actions : QStringList();
+}
+
+// Runs the click once the reader's call has returned, so that a box it
+// opens does not hold up the reader; asked again then, since an action
+// queued before it may have opened a box meanwhile.
+template <class Controle>
+void CliqueApresLAppel(Controle* controle, void (Controle::*clic)()) {
+  if (!PrendUneAction(controle)) return;
+  QMetaObject::invokeMethod(
+      controle,
+      [controle, clic] {
+        if (PrendUneAction(controle)) (controle->*clic)();
+      },
+      Qt::QueuedConnection);
 }
 
 QAccessibleInterface* Enfant(const QObjectList& enfants, int index) {
@@ -155,13 +185,10 @@ public:
     return etat;
   }
 
-  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList actionNames() const override { return SiPrendUneAction(Vue(), {pressAction()}); }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
   void doAction(const QString& action) override {
-    // Queued, as a push button's animated click is: a message box that the
-    // click opens must not hold back the reply to the caller.
-    if (action == pressAction())
-      QMetaObject::invokeMethod(Vue(), &TPanel::Click, Qt::QueuedConnection);
+    if (action == pressAction()) CliqueApresLAppel(Vue(), &TPanel::Click);
   }
 
 private:
@@ -224,37 +251,76 @@ public:
   }
 };
 
-// An item of a radio group. Qt's own toggle action clicks at once, inside
-// the reader's call, and the confirmation that a change of board size asks
-// would hold the reader until it closes; this one clicks once the call has
-// returned, as the tiles' press does.
-class ItemAccessible final : public QAccessibleWidget {
+// A button of the main window whose action clicks it once the reader's call
+// has returned, so that a box the click opens does not hold up the reader.
+// It reads as its text without the mnemonic's mark, unless named otherwise.
+class BoutonDeFenetre : public QAccessibleWidget {
 public:
-  explicit ItemAccessible(QRadioButton* item) : QAccessibleWidget(item, QAccessible::RadioButton) {}
+  BoutonDeFenetre(QAbstractButton* bouton, QAccessible::Role role, QString action)
+      : QAccessibleWidget(bouton, role), action_(std::move(action)) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !Item()->accessibleName().isEmpty())
+    if (t != QAccessible::Name || !Bouton()->accessibleName().isEmpty())
       return QAccessibleWidget::text(t);
-    return QString(Item()->text()).remove(QLatin1Char('&'));
-  }
-  QAccessible::State state() const override {
-    QAccessible::State etat = QAccessibleWidget::state();
-    etat.checkable = true;
-    etat.checked = Item()->isChecked();
-    return etat;
+    return QString(Bouton()->text()).remove(QLatin1Char('&'));
   }
   QStringList actionNames() const override {
-    return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    return SiPrendUneAction(Bouton(), QStringList{action_} + QAccessibleWidget::actionNames());
   }
   void doAction(const QString& action) override {
-    if (action == toggleAction())
-      QMetaObject::invokeMethod(Item(), &QAbstractButton::click, Qt::QueuedConnection);
+    if (!PrendUneAction(Bouton())) return;
+    if (action == action_)
+      CliqueApresLAppel<QAbstractButton>(Bouton(), &QAbstractButton::click);
     else
       QAccessibleWidget::doAction(action);
   }
 
+protected:
+  QAbstractButton* Bouton() const { return static_cast<QAbstractButton*>(widget()); }
+
 private:
-  QRadioButton* Item() const { return static_cast<QRadioButton*>(widget()); }
+  const QString action_;
+};
+
+// An item of a radio group. Qt's own toggle action clicks at once, inside
+// the reader's call, and the confirmation that a change of board size asks
+// would hold the reader until it closes.
+class ItemAccessible final : public BoutonDeFenetre {
+public:
+  explicit ItemAccessible(QRadioButton* item)
+      : BoutonDeFenetre(item, QAccessible::RadioButton, toggleAction()) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.checkable = true;
+    etat.checked = Bouton()->isChecked();
+    return etat;
+  }
+};
+
+// Mélanger, Quitter and the help button. Qt's own press clicks the help
+// button inside the reader's call, whose reply then waits for the help to
+// close.
+class BoutonAccessible final : public BoutonDeFenetre {
+public:
+  explicit BoutonAccessible(QAbstractButton* bouton)
+      : BoutonDeFenetre(bouton, QAccessible::Button, pressAction()) {}
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Accelerator ? Raccourci() : BoutonDeFenetre::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.pressed = Bouton()->isDown();
+    return etat;
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action == pressAction() && !Raccourci().isEmpty()) return {Raccourci()};
+    return QAccessibleWidget::keyBindingsForAction(action);
+  }
+
+private:
+  QString Raccourci() const { return Bouton()->shortcut().toString(QKeySequence::NativeText); }
 };
 
 // Qt asks with each class name of the object, the most derived first.
@@ -268,6 +334,9 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
   if (classe == QLatin1String("QObject") && EstBarreEtat(objet)) return new BarreAccessible(objet);
   if (classe == QLatin1String("QRadioButton") && qobject_cast<TRadioGroup*>(objet->parent()))
     return new ItemAccessible(static_cast<QRadioButton*>(objet));
+  if ((classe == QLatin1String("QPushButton") || classe == QLatin1String("QToolButton")) &&
+      Fenetre(objet))
+    return new BoutonAccessible(static_cast<QAbstractButton*>(objet));
   return nullptr;
 }
 

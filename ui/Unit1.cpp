@@ -18,7 +18,6 @@
 #include "Coup.h"
 #include "Curseur.h"
 #include "Dialogues.h"
-#include "FichierReglages.h"
 #include "FormStorage.h"
 #include "Horloge.h"
 #include "Images.h"
@@ -232,7 +231,7 @@ void TForm1::CreeControles() {
 void TForm1::FormCreate() {
   etat.Temps_Ecoule = Faux;
   etat.Demarrage = Vrai;
-  FormStorage1->IniFileName = NomFichierIni(env_.executable);
+  FormStorage1->IniFileName = env_.fichierIni;
 }
 
 std::int32_t TForm1::CaseDuCurseur() const {
@@ -342,6 +341,7 @@ void TForm1::Melange() {
 }
 
 void TForm1::melangerClick() {
+  if (enSortie_) return;
   // Disabling the focused button sends the focus on to the size group, where
   // the next arrow key would ask to erase the game: it comes back after. The
   // window's focus is asked, since a window that is not active has none.
@@ -371,7 +371,7 @@ void TForm1::melangerClick() {
 }
 
 void TForm1::Image_0Click(TPanel* sender) {
-  if (melangeEnCours_) return;
+  if (melangeEnCours_ || enSortie_) return;
   VuesFenetre vues(*this);
   const Resultat resultat = Clic_Case(damier, etat, vtemps->Value(), vues, sender->Tag);
   switch (resultat.reponse) {
@@ -398,7 +398,7 @@ void TForm1::Image_0Click(TPanel* sender) {
 }
 
 void TForm1::Timer1Timer() {
-  if (melangeEnCours_) return;
+  if (melangeEnCours_ || enSortie_) return;
   const bool fini = Tic_Horloge(etat, env_.seconde(), vtemps->Value());
   Ltemps->SetCaption(QString::fromStdString(Texte_Temps(etat.Minutes, etat.Secondes)));
   if (fini) {
@@ -413,7 +413,7 @@ void TForm1::RadioGroup1Click() {
   // a quit that comes while the question is open.
   const int demande = RadioGroup1->ItemIndex();
   RadioGroup1->RemetItemIndex(RadioGroup1->ItemPrecedent());
-  if (melangeEnCours_ || !env_.dialogues->Confirme(TexteConfirmation)) return;
+  if (melangeEnCours_ || enSortie_ || !env_.dialogues->Confirme(TexteConfirmation)) return;
   RadioGroup1->RemetItemIndex(demande);
   CurseurSablier sablier;
   Efface_Cadre();
@@ -430,6 +430,7 @@ void TForm1::RadioGroup1Click() {
 }
 
 void TForm1::QuitterClick() {
+  if (enSortie_) return;
   close();
 }
 
@@ -440,12 +441,14 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
 }
 
 void TForm1::FormCloseQuery() {
+  enSortie_ = true;
   hide();
   Efface_Cadre();
   env_.sortie->Halt(0);
 }
 
 void TForm1::BtnaideClick() {
+  if (enSortie_) return;
   if (!Form2) Form2 = new TForm2(this);
   const QRect principale = frameGeometry();
   // Until the help window has been shown its frame is unknown: take this
@@ -458,5 +461,6 @@ void TForm1::BtnaideClick() {
 }
 
 void TForm1::FormKeyDown(int Key) {
+  if (enSortie_) return;
   if (Key == ToucheF1) BtnaideClick();
 }

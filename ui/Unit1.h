@@ -1,6 +1,7 @@
 // The main window: the board, the score, the clock and the side controls.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,7 @@ struct Environnement {
   SequenceSortie* sortie = nullptr;
   std::function<std::int32_t()> seconde;  // seconds field of the local time
   std::function<std::uint32_t()> graine;  // seed for the generator
-  QString executable;                     // full path of the running program
+  QString fichierIni;                     // full path of the settings file
 };
 
 class TForm1 : public QWidget {
@@ -55,8 +56,9 @@ public:
 
   // The help window, built the first time it is asked for: nothing of it
   // shows before, so start-up does not build it
-  // (AideOuverture.TheFirstF1BuildsTheWindowThatEveryOpeningShows).
-  TForm2* Form2 = nullptr;
+  // (AideOuverture.TheFirstF1BuildsTheWindowThatEveryOpeningShows). The exit
+  // sequence deletes it before this window; the pointer then reads null.
+  QPointer<TForm2> Form2;
 
   Damier damier;
   EtatPartie etat;
@@ -84,6 +86,10 @@ public:
 
   // True while the shuffle's walk runs: input that arrives meanwhile waits.
   bool MelangeEnCours() const { return melangeEnCours_; }
+  // True once the exit sequence has begun: from then on every handler of the
+  // window does nothing, since a box the sequence shows keeps the event loop
+  // running over a window whose board is gone.
+  bool EnSortie() const { return enSortie_; }
 
   // The cell under the keyboard's cursor while the board has the focus, else 0.
   std::int32_t CaseDuCurseur() const;
@@ -101,6 +107,7 @@ private:
   Environnement env_;
   Generateur generateur_;
   bool melangeEnCours_ = false;
+  bool enSortie_ = false;
   // Gone before the controls it watches.
   std::unique_ptr<CurseurPlateau> curseur_;
 };

@@ -193,7 +193,8 @@ def boite_ouverte(app, principale):
     """The first window of the program other than the main one, with a label
     and a button: a message box."""
     for f in enfants(app):
-        if f == principale:
+        # A window that is closing reads as None.
+        if f is None or f == principale:
             continue
         libelles, boutons = [], []
         a_voir = enfants(f)

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "EcritureFichier.h"
 #include "FichierReglages.h"
@@ -66,6 +69,29 @@ TEST(FichierReglages, WithoutXdgConfigHomeTheUsersFileLiesInDotConfig) {
   EXPECT_EQ(FichierIniUtilisateur(), QStringLiteral("/home/joueur/.config/vrillonet/vrillonet.ini"));
 }
 
+TEST(FichierReglages, ARelativeXdgConfigHomeIsIgnoredAndAMissingHomeIsThePasswordDatabases) {
+  const passwd* entree = getpwuid(geteuid());
+  ASSERT_NE(entree, nullptr);
+  const QString base = QFile::decodeName(entree->pw_dir) + QStringLiteral("/.config/vrillonet/vrillonet.ini");
+  const struct {
+    const char* cas;
+    std::optional<QByteArray> home, xdg;
+    QString fichier;
+  } cas[] = {
+      {"relative XDG_CONFIG_HOME", QByteArray("/home/joueur"), QByteArray("reglages"),
+       QStringLiteral("/home/joueur/.config/vrillonet/vrillonet.ini")},
+      {"empty XDG_CONFIG_HOME", QByteArray("/home/joueur"), QByteArray(""),
+       QStringLiteral("/home/joueur/.config/vrillonet/vrillonet.ini")},
+      {"HOME unset", std::nullopt, std::nullopt, base},
+      {"HOME empty", QByteArray(""), QByteArray("./config"), base},
+  };
+  for (const auto& c : cas) {
+    const VariableTemporaire maison("HOME", c.home);
+    const VariableTemporaire configuration("XDG_CONFIG_HOME", c.xdg);
+    EXPECT_EQ(FichierIniUtilisateur(), c.fichier) << c.cas;
+  }
+}
+
 TEST(FichierReglages, TheFirstSaveCreatesTheMissingFolders) {
   QTemporaryDir racine;
   ASSERT_TRUE(racine.isValid());
@@ -79,6 +105,58 @@ TEST(FichierReglages, TheFirstSaveCreatesTheMissingFolders) {
   EXPECT_EQ(fichier.readAll(), "[TForm1]\r\n");
   EXPECT_EQ(QDir(racine.filePath(QStringLiteral("config/vrillonet"))).entryList(QDir::Files | QDir::Hidden),
             QStringList{"vrillonet.ini"});
+  // Private to the player, whatever the umask lets through.
+  for (const char* dossier : {"config", "config/vrillonet"}) {
+    struct stat etat;
+    ASSERT_EQ(stat(QFile::encodeName(racine.filePath(QString::fromUtf8(dossier))).constData(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0700u) << dossier;
+  }
 }
+
+// A link at the settings file's place, its owner and its target's as given.
+struct Lien {
+  const char* cas;
+  uid_t proprietaireLien;
+  uid_t proprietaireCible;
+  bool suivi;
+};
+
+class LienALaPlace : public testing::TestWithParam<Lien> {};
+
+// Root makes links of any owner; another user follows only his own rule.
+TEST_P(LienALaPlace, IsFollowedOnlyWhenItsOwnerIsThisUserOrTheTargetsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
+  const Lien& l = GetParam();
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QByteArray cible = QFile::encodeName(dossier.filePath(QStringLiteral("cible")));
+  const QByteArray lien = QFile::encodeName(dossier.filePath(QStringLiteral("vrillonet.ini")));
+  {
+    QFile fichier(QFile::decodeName(cible));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("secret\n");
+  }
+  ASSERT_EQ(chown(cible.constData(), l.proprietaireCible, l.proprietaireCible), 0);
+  ASSERT_EQ(symlink(cible.constData(), lien.constData()), 0);
+  ASSERT_EQ(lchown(lien.constData(), l.proprietaireLien, l.proprietaireLien), 0);
+
+  EcritureAtomique ecriture;
+  const bool ecrit = ecriture.Ouvre(QFile::decodeName(lien)) && ecriture.Ecrit("[TForm1]\r\n") &&
+                     ecriture.Remplace();
+  if (!ecrit) ecriture.Abandonne();
+  EXPECT_EQ(ecrit, l.suivi);
+  QFile fichier(QFile::decodeName(cible));
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fichier.readAll(), l.suivi ? QByteArray("[TForm1]\r\n") : QByteArray("secret\n"));
+  EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"cible", "vrillonet.ini"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proprietaires, LienALaPlace,
+    testing::Values(Lien{"another user's link to this user's file", 65534, 0, false},
+                    Lien{"another user's link to a third user's file", 65534, 1, false},
+                    Lien{"this user's own link", 0, 65534, true},
+                    Lien{"a link of the target's owner", 65534, 65534, true}));
 
 }  // namespace

@@ -57,7 +57,7 @@ struct Banc {
   Banc() {
     form = std::make_unique<TForm1>(Environnement{
         &dialogues, &sortie, [this] { return seconde; },
-        [this] { ++graines; return 12345u; }, dossier.filePath(QStringLiteral("vrillonet"))});
+        [this] { ++graines; return 12345u; }, dossier.filePath(QStringLiteral("vrillonet.ini"))});
   }
   // The first show runs the restore and builds the first board.
   TForm1& Montre() {

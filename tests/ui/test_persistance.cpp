@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <csignal>
@@ -279,20 +280,34 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"NormPos=100,-2147483648,420,2147483647\n", {100, 0}},
         Placement{"NormPos=2147483647,0,-2147483648,10\n", {0, 0}}));
 
-TEST(Persistance, APlaceOutsideEveryScreenComesOntoThePrimaryOne) {
+// Judged on the window as laid out, not on the stored size: less than a
+// title bar's height of it on every screen brings it onto the primary one,
+// as near as it fits.
+TEST(Persistance, APlaceThatWouldShowLessThanATitleBarComesOntoThePrimaryOne) {
   const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+  const int barre = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  const int droite = zone.right() + 1;
+  const int bas = zone.bottom() + 1;
   const struct {
     QByteArray normPos;
-    QPoint place;
+    std::function<QPoint(QSize)> place;  // from the window's outer size
   } cas[] = {
-      {"5000,5000,5320,5340", {zone.right() + 1 - 320, zone.bottom() + 1 - 340}},
-      {"-5000,100,-4680,440", {zone.left(), 100}},
-      {"100,-900,420,-560", {100, zone.top()}},
+      {"5000,5000,5320,5340", [&](QSize t) { return QPoint(droite - t.width(), bas - t.height()); }},
+      {"-5000,100,-4680,440", [&](QSize) { return QPoint(zone.left(), 100); }},
+      {"100,-900,420,-560", [&](QSize) { return QPoint(100, zone.top()); }},
+      {"2147483600,2147483600,2147483647,2147483647",
+       [&](QSize t) { return QPoint(droite - t.width(), bas - t.height()); }},
+      {QByteArray::number(droite - barre + 1) + ",100,2000,2000",
+       [&](QSize t) { return QPoint(droite - t.width(), 100); }},
+      {"100," + QByteArray::number(bas - barre + 1) + ",2000,3000",
+       [&](QSize t) { return QPoint(100, bas - t.height()); }},
+      {QByteArray::number(droite - barre) + ",100,2000,2000", [&](QSize) { return QPoint(droite - barre, 100); }},
   };
   for (const auto& c : cas) {
     Banc banc;
     EcritIni(banc, "[TForm1]\nNormPos=" + c.normPos + "\n");
-    EXPECT_EQ(banc.Montre().pos(), c.place) << c.normPos.constData();
+    TForm1& f = banc.Montre();
+    EXPECT_EQ(f.pos(), c.place(f.frameGeometry().size())) << c.normPos.constData();
   }
 }
 
@@ -472,13 +487,49 @@ TEST(Persistance, AnythingButARegularFileOfSensibleSizeIsNeitherUsedNorReplaced)
   for (const Illisible& c : cas) VerifieIllisible(c);
 }
 
-TEST(Persistance, AFileUpToTheSizeLimitIsRead) {
+// A file up to the limit is read; it is saved only when the saved file stays
+// within the limit, since a larger one would be refused at every start.
+TEST(Persistance, AFileUpToTheSizeLimitIsReadAndNeverSavedPastIt) {
+  const struct {
+    std::size_t taille;
+    bool sauve;
+  } cas[] = {{TailleMaximaleIni, false}, {TailleMaximaleIni - 100, false}, {TailleMaximaleIni - 1000, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.taille);
+    Banc banc;
+    EcritGrosFichier(QFile::encodeName(CheminIni(banc)), c.taille);
+    const QByteArray avant = LitIni(banc);
+    EXPECT_EQ(banc.Montre().vtemps->Value(), 12);
+    banc.form.reset();
+    const QByteArray apres = LitIni(banc);
+    EXPECT_LE(static_cast<std::size_t>(apres.size()), TailleMaximaleIni);
+    if (c.sauve) {
+      EXPECT_TRUE(banc.dialogues.erreurs.isEmpty());
+      EXPECT_GT(apres.size(), avant.size());
+    } else {
+      EXPECT_EQ(banc.dialogues.erreurs, QStringList{MessageErreur(banc)});
+      EXPECT_EQ(apres, avant);
+    }
+    EXPECT_EQ(Fichiers(banc), QStringList{"vrillonet.ini"});
+  }
+}
+
+// Another user's link at the file's place, to a file of this user's: the
+// save writes nothing through it, and the quit says so.
+TEST(Persistance, AnotherUsersLinkIsNotWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user takes root";
   Banc banc;
-  EcritGrosFichier(QFile::encodeName(CheminIni(banc)), TailleMaximaleIni);
-  EXPECT_EQ(banc.Montre().vtemps->Value(), 12);
+  const QByteArray chemin = QFile::encodeName(CheminIni(banc));
+  const QByteArray cible = QFile::encodeName(banc.dossier.filePath(QStringLiteral("a_moi")));
+  EcritGrosFichier(cible, Reglages.size());
+  ASSERT_EQ(symlink(cible.constData(), chemin.constData()), 0);
+  ASSERT_EQ(lchown(chemin.constData(), 65534, 65534), 0);
+  banc.Montre();
   banc.form.reset();
-  EXPECT_TRUE(banc.dialogues.erreurs.isEmpty());
-  EXPECT_TRUE(LitIni(banc).startsWith(Reglages));
+  EXPECT_EQ(banc.dialogues.erreurs, QStringList{MessageErreur(banc)});
+  QFile fichier(QFile::decodeName(cible));
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fichier.readAll(), Reglages);
 }
 
 // Root writes anywhere: ctest runs these as an unprivileged user

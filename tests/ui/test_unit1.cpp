@@ -54,7 +54,7 @@ struct ServicesPresents {
   DialoguesEnregistres d;
   SortieEnregistree s;
   Environnement env{c.dialogues ? &d : nullptr, c.sortie ? &s : nullptr, nullptr, nullptr,
-                    dossier.filePath(QStringLiteral("vrillonet"))};
+                    dossier.filePath(QStringLiteral("vrillonet.ini"))};
   if (c.seconde) env.seconde = [] { return 0; };
   if (c.graine) env.graine = [] { return 1u; };
   TForm1 f(env);
@@ -92,19 +92,13 @@ TEST(Demarrage, FirstShowBuildsASolvedFourByFourOnTheDesignValues) {
   EXPECT_EQ(banc.graines, 1) << "the restore runs once per run";
 }
 
-TEST(Demarrage, SettingsFileIsNamedAfterTheExecutable) {
-  EXPECT_TRUE(Banc().form->FormStorage1->IniFileName.endsWith("/vrillonet.ini"));
-  const struct { const char* programme; const char* ini; } cas[] = {
-      {"/opt/jeux/vrillonet", "/opt/jeux/vrillonet.ini"},
-      {"/opt/jeux/vrillonet.bin", "/opt/jeux/vrillonet.ini"},
-      {"/opt/jeux.d/taquin", "/opt/jeux.d/taquin.ini"},
-  };
-  for (const auto& c : cas) {
-    DialoguesEnregistres d;
-    SortieEnregistree s;
-    TForm1 f({&d, &s, [] { return 0; }, [] { return 1u; }, c.programme});
-    EXPECT_EQ(f.FormStorage1->IniFileName, c.ini);
-  }
+// Where the file lies is the entry's choice, from the build: the window
+// takes the path it is given.
+TEST(Demarrage, SettingsFileIsThePathTheWindowIsGiven) {
+  DialoguesEnregistres d;
+  SortieEnregistree s;
+  TForm1 f({&d, &s, [] { return 0; }, [] { return 1u; }, QStringLiteral("/opt/jeux/reglages.ini")});
+  EXPECT_EQ(f.FormStorage1->IniFileName, "/opt/jeux/reglages.ini");
 }
 
 // Death tests re-run the program for the failing call: the window suite has
