@@ -137,9 +137,10 @@ TForm1::~TForm1() {
 
 void TForm1::CreeControles() {
   InstalleAccessibilite();
+  Fixe_Style();
   setWindowTitle(QStringLiteral("Vrillonet"));
   setFont(Police(13));
-  QPalette palette = this->palette();
+  QPalette palette = Palette_Fixe();
   palette.setColor(QPalette::Window, Couleur::Vert);
   setPalette(palette);
   setAutoFillBackground(true);
