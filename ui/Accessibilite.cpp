@@ -1,6 +1,7 @@
 #include "Accessibilite.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QMetaObject>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 namespace {
 
 const QString NomCaseVide = QStringLiteral("Case vide");
+const QString NomBarreEtat = QStringLiteral("BarreEtat");
 
 QAccessible::UpdateHandler ecouteur_ = nullptr;
 
@@ -45,9 +47,34 @@ int IndexDe(const QObjectList& enfants, const QAccessibleInterface* enfant) {
   return enfant ? enfants.indexOf(enfant->object()) : -1;
 }
 
+// The score and the clock, which a screen reader reads as the window's status.
+QObjectList Compteurs(const TForm1* fenetre) {
+  return {fenetre->Lscore, fenetre->Ltemps};
+}
+
+bool EstCompteur(const QObject* objet) {
+  const TForm1* fenetre = Fenetre(objet);
+  return fenetre && (objet == fenetre->Lscore || objet == fenetre->Ltemps);
+}
+
+// The object that stands for the status bar: made the first time a reader
+// asks, so that nothing of it exists while none runs. It draws nothing.
+QObject* BarreEtat(TForm1* fenetre) {
+  QObject* barre = fenetre->findChild<QObject*>(NomBarreEtat, Qt::FindDirectChildrenOnly);
+  if (!barre) {
+    barre = new QObject(fenetre);
+    barre->setObjectName(NomBarreEtat);
+  }
+  return barre;
+}
+
+bool EstBarreEtat(const QObject* objet) {
+  return Fenetre(objet) && objet->objectName() == NomBarreEtat && !objet->isWidgetType();
+}
+
 // The main window holds its controls as Qt lists them, but the tile views
-// sit in the board group rather than beside it, and the template, never
-// shown, is left out.
+// sit in the board group rather than beside it, the score and the clock in
+// the status bar, and the template, never shown, is left out.
 class FenetreAccessible final : public QAccessibleWidget {
 public:
   explicit FenetreAccessible(TForm1* fenetre) : QAccessibleWidget(fenetre, QAccessible::Window) {}
@@ -60,14 +87,15 @@ public:
 
 private:
   QObjectList Enfants() const {
+    auto* fenetre = static_cast<TForm1*>(widget());
     QObjectList enfants;
-    for (QObject* objet : widget()->children()) {
+    for (QObject* objet : fenetre->children()) {
       const auto* controle = qobject_cast<QWidget*>(objet);
-      if (controle && !controle->isWindow() && !EstCase(controle) &&
-          controle != static_cast<const TForm1*>(widget())->Image_0)
+      if (controle && !controle->isWindow() && !EstCase(controle) && !EstCompteur(controle) &&
+          controle != fenetre->Image_0)
         enfants << objet;
     }
-    return enfants;
+    return enfants << BarreEtat(fenetre);
   }
 };
 
@@ -81,6 +109,17 @@ public:
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     const Damier& damier = Fenetre(widget())->damier;
     return QStringLiteral("Plateau %1 x %2").arg(damier.Modulo).arg(damier.NbLignes);
+  }
+  // The frame holds Qt's focus, but the cell under the cursor is what has it.
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.focused = false;
+    return etat;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const TForm1* fenetre = Fenetre(widget());
+    const std::int32_t cellule = fenetre->CaseDuCurseur();
+    return cellule ? QAccessible::queryAccessibleInterface(fenetre->Vue(cellule)) : nullptr;
   }
   int childCount() const override { return Cases(Fenetre(widget())).size(); }
   QAccessibleInterface* child(int index) const override {
@@ -110,6 +149,11 @@ public:
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(Fenetre(widget())->Shape1);
   }
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.focused = Vue()->Tag == Fenetre(widget())->CaseDuCurseur();
+    return etat;
+  }
 
   QStringList actionNames() const override { return {pressAction()}; }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -134,6 +178,32 @@ private:
   }
 };
 
+// The status bar: a role and a place for the score and the clock, which a
+// screen reader reads when asked for the window's status.
+class BarreAccessible final : public QAccessibleObject {
+public:
+  explicit BarreAccessible(QObject* barre) : QAccessibleObject(barre) {}
+
+  QAccessible::Role role() const override { return QAccessible::StatusBar; }
+  QAccessible::State state() const override { return {}; }
+  QString text(QAccessible::Text) const override { return {}; }
+  QRect rect() const override {
+    QRect zone;
+    for (int i = 0; i < childCount(); ++i) zone |= child(i)->rect();
+    return zone;
+  }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(Fenetre(object()));
+  }
+  int childCount() const override { return Compteurs(Fenetre(object())).size(); }
+  QAccessibleInterface* child(int index) const override {
+    return Enfant(Compteurs(Fenetre(object())), index);
+  }
+  int indexOfChild(const QAccessibleInterface* enfant) const override {
+    return IndexDe(Compteurs(Fenetre(object())), enfant);
+  }
+};
+
 // A label reads as its caption, after the caption of the label that names it.
 class EtiquetteAccessible final : public QAccessibleWidget {
 public:
@@ -146,6 +216,11 @@ public:
     const TLabel* libelle = etiquette->Libelle();
     return libelle ? libelle->Caption() + QStringLiteral(" : ") + etiquette->Caption()
                    : etiquette->Caption();
+  }
+  QAccessibleInterface* parent() const override {
+    TForm1* fenetre = Fenetre(widget());
+    return EstCompteur(widget()) ? QAccessible::queryAccessibleInterface(BarreEtat(fenetre))
+                                 : QAccessibleWidget::parent();
   }
 };
 
@@ -190,6 +265,7 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet) {
   if (classe == QLatin1String("TShape") && Fenetre(objet) && Fenetre(objet)->Shape1 == objet)
     return new PlateauAccessible(static_cast<TShape*>(objet));
   if (classe == QLatin1String("TLabel")) return new EtiquetteAccessible(static_cast<TLabel*>(objet));
+  if (classe == QLatin1String("QObject") && EstBarreEtat(objet)) return new BarreAccessible(objet);
   if (classe == QLatin1String("QRadioButton") && qobject_cast<TRadioGroup*>(objet->parent()))
     return new ItemAccessible(static_cast<QRadioButton*>(objet));
   return nullptr;
@@ -205,13 +281,25 @@ void InstalleAccessibilite() {
   (void)installee;
 }
 
-void AnnonceNom(QObject* objet) {
+namespace {
+
+void Annonce(QObject* objet, QAccessible::Event type) {
   if (!ecouteur_ && !QAccessible::isActive()) return;
-  QAccessibleEvent evenement(objet, QAccessible::NameChanged);
+  QAccessibleEvent evenement(objet, type);
   if (ecouteur_)
     ecouteur_(&evenement);
   else
     QAccessible::updateAccessibility(&evenement);
+}
+
+}  // namespace
+
+void AnnonceNom(QObject* objet) {
+  Annonce(objet, QAccessible::NameChanged);
+}
+
+void AnnonceFocus(QObject* objet) {
+  Annonce(objet, QAccessible::Focus);
 }
 
 QAccessible::UpdateHandler InstalleEcouteur(QAccessible::UpdateHandler ecouteur) {

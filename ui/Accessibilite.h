@@ -16,6 +16,10 @@ void InstalleAccessibilite();
 // Costs one test when none listens.
 void AnnonceNom(QObject* objet);
 
+// Tells assistive technology that `objet` now holds the focus; for the cell
+// under the board's cursor, which Qt does not know as a focus of its own.
+void AnnonceFocus(QObject* objet);
+
 // Sends the announcements to `ecouteur` instead of Qt, which drops them
 // unless an accessibility bus is active; nullptr gives them back to Qt.
 // Returns the listener it replaces.

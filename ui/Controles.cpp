@@ -13,6 +13,7 @@
 #include <qdrawutil.h>
 
 #include "Accessibilite.h"
+#include "Apparence.h"
 
 namespace {
 
@@ -31,6 +32,22 @@ void Biseaute(QPainter& p, const QRect& r, TPanel::Biseau biseau) {
   p.fillRect(QRect(r.left(), r.top(), 1, r.height()), haut);
   p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bas);
   p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bas);
+}
+
+// A ring of the given width just inside r.
+void Anneau(QPainter& p, const QRect& r, int largeur, const QColor& couleur) {
+  p.fillRect(QRect(r.left(), r.top(), r.width(), largeur), couleur);
+  p.fillRect(QRect(r.left(), r.bottom() - largeur + 1, r.width(), largeur), couleur);
+  p.fillRect(QRect(r.left(), r.top(), largeur, r.height()), couleur);
+  p.fillRect(QRect(r.right() - largeur + 1, r.top(), largeur, r.height()), couleur);
+}
+
+// The cursor's mark: a white ring then a navy one inside the bevels, so that
+// one of them stands out on a yellow tile and on the black blank, clear of
+// the centred number.
+void TraceMarque(QPainter& p, const QRect& r) {
+  Anneau(p, r.adjusted(2, 2, -2, -2), 1, Clair);
+  Anneau(p, r.adjusted(3, 3, -3, -3), 2, Couleur::Marine);
 }
 
 }  // namespace
@@ -60,11 +77,18 @@ void TPanel::SetBevels(Biseau exterieur, Biseau interieur) {
   update();
 }
 
+void TPanel::SetMarque(bool marque) {
+  if (marque == marque_) return;
+  marque_ = marque;
+  update();
+}
+
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), fond_);
   Biseaute(p, rect(), exterieur_);
   Biseaute(p, rect().adjusted(1, 1, -1, -1), interieur_);
+  if (marque_) TraceMarque(p, rect());
   if (caption_.isEmpty()) return;
   p.setPen(texte_);
   p.setFont(font());

@@ -34,6 +34,9 @@ public:
   QColor FontColor() const { return texte_; }
   Biseau BevelOuter() const { return exterieur_; }
   Biseau BevelInner() const { return interieur_; }
+  // The keyboard cursor's mark, drawn inside the bevels around the caption.
+  void SetMarque(bool marque);
+  bool Marque() const { return marque_; }
   // What a left-button click does: emits clicked().
   void Click() { emit clicked(); }
 
@@ -51,6 +54,7 @@ private:
   QColor texte_{Qt::black};
   Biseau exterieur_ = Biseau::Relief;
   Biseau interieur_ = Biseau::Aucun;
+  bool marque_ = false;
   bool appuye_ = false;
 };
 

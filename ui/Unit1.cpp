@@ -15,6 +15,7 @@
 #include "ApercuClavier.h"
 #include "Apparence.h"
 #include "Coup.h"
+#include "Curseur.h"
 #include "Dialogues.h"
 #include "FichierReglages.h"
 #include "FormStorage.h"
@@ -207,6 +208,7 @@ void TForm1::CreeControles() {
   }
   vtemps->setToolTip(
       QStringLiteral("Temps imparti pour jouer.\r\nParamètre non modifiable\r\nen cours de partie."));
+  vtemps->setAccessibleName(QStringLiteral("Temps imparti"));  // else a reader takes the tooltip
 
   Btnaide = new QToolButton(this);
   Btnaide->setIcon(ImageBoutonAide());
@@ -221,6 +223,8 @@ void TForm1::CreeControles() {
   setTabOrder(melanger, RadioGroup1);
   setTabOrder(RadioGroup1, vtemps);
   setTabOrder(vtemps, Btnaide);
+  curseur_ = std::make_unique<CurseurPlateau>(*this);
+  setTabOrder(Btnaide, Shape1);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(300);
@@ -236,6 +240,10 @@ void TForm1::FormCreate() {
   etat.Temps_Ecoule = Faux;
   etat.Demarrage = Vrai;
   FormStorage1->IniFileName = NomFichierIni(env_.executable);
+}
+
+std::int32_t TForm1::CaseDuCurseur() const {
+  return curseur_->CaseActive();
 }
 
 TPanel* TForm1::Vue(std::int32_t cellule) const {
@@ -342,8 +350,9 @@ void TForm1::Melange() {
 
 void TForm1::melangerClick() {
   // Disabling the focused button sends the focus on to the size group, where
-  // the next arrow key would ask to erase the game: it comes back after.
-  const bool avaitLeFocus = melanger->hasFocus();
+  // the next arrow key would ask to erase the game: it comes back after. The
+  // window's focus is asked, since a window that is not active has none.
+  const bool avaitLeFocus = focusWidget() == melanger;
   melanger->setEnabled(false);
   {
     CurseurSablier sablier;

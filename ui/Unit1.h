@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "Controles.h"
 #include "Damier.h"
@@ -14,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class CurseurPlateau;
 class Dialogues;
 class SequenceSortie;
 class TFormStorage;
@@ -82,6 +84,9 @@ public:
   // True while the shuffle's walk runs: input that arrives meanwhile waits.
   bool MelangeEnCours() const { return melangeEnCours_; }
 
+  // The cell under the keyboard's cursor while the board has the focus, else 0.
+  std::int32_t CaseDuCurseur() const;
+
 protected:
   void closeEvent(QCloseEvent* evenement) override;
 
@@ -95,6 +100,8 @@ private:
   Environnement env_;
   Generateur generateur_;
   bool melangeEnCours_ = false;
+  // Gone before the controls it watches.
+  std::unique_ptr<CurseurPlateau> curseur_;
 };
 
 // The two looks of a tile view.

@@ -133,6 +133,13 @@ def par_nom(fenetre, debut):
     return None
 
 
+def par_role(fenetre, role):
+    for objet in enfants(fenetre):
+        if objet.getRoleName() == role:
+            return objet
+    return None
+
+
 def lit_plateau(plateau):
     """The tiles' names in cell order, with their descriptions."""
     cases = enfants(plateau)
@@ -246,8 +253,9 @@ def main():
     plateau = attend(10, "no board group", lambda: par_nom(principale, "Plateau "))
     if plateau.name != "Plateau 4 x 4":
         echoue(f"the board group is named {plateau.name!r}")
-    score = attend(10, "no score label", lambda: par_nom(principale, "Score : "))
-    temps = attend(10, "no clock label", lambda: par_nom(principale, "Temps : "))
+    barre = attend(10, "no status bar", lambda: par_role(principale, "status bar"))
+    score = attend(10, "no score label in the status bar", lambda: par_nom(barre, "Score : "))
+    temps = attend(10, "no clock label in the status bar", lambda: par_nom(barre, "Temps : "))
     melanger = attend(10, "no Mélanger button", lambda: par_nom(principale, "Mélanger"))
     if par_nom(principale, "Aide") is None or par_nom(principale, "Vrillonet") is None:
         echoue("the help button or the title picture is nameless")

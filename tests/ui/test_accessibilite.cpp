@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -364,4 +365,93 @@ TEST(Accessibilite, TheClockAnnouncesEachNewTimeOnce) {
     f.Timer1Timer();
   }
   EXPECT_EQ(enregistreur.Noms(), (QStringList{"Ltemps: Temps : 00:01", "Ltemps: Temps : 00:02"}));
+}
+
+// The keyboard's cursor: the cell under it is the focused object, told by a
+// focus event when the board takes the focus and at every arrow; a move
+// renames it while it keeps the focus.
+TEST(Accessibilite, TheCellUnderTheCursorHoldsTheFocus) {
+  Banc banc;
+  TForm1& f = Partie(banc, "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 15 14 .");
+  NommeLesObjets(f);
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.Btnaide->setFocus();
+  Enregistreur enregistreur;
+  const auto focus = [&] {
+    QStringList objets;
+    for (const auto& e : enregistreur.evenements)
+      if (e.type == QAccessible::Focus) objets << e.objet->objectName();
+    enregistreur.evenements.clear();
+    return objets;
+  };
+  const auto focusees = [&] {
+    QList<int> cellules;
+    for (int c = 1; c <= 16; ++c)
+      if (Interface(f.Vue(c))->state().focused) cellules << c;
+    return cellules;
+  };
+  QTest::keyClick(f.Btnaide, Qt::Key_Tab);
+  QCoreApplication::processEvents();  // the cell is told after Qt tells the frame
+  EXPECT_EQ(focus(), QStringList{"Image_16"});
+  EXPECT_EQ(focusees(), QList<int>{16});
+  EXPECT_FALSE(Groupe(f)->state().focused) << "the focus is the cell's, not the board's";
+  EXPECT_EQ(Groupe(f)->focusChild(), Interface(f.Vue(16)));
+
+  QTest::keyClick(f.Shape1, Qt::Key_Left);
+  EXPECT_EQ(focus(), QStringList{"Image_15"});
+  EXPECT_EQ(focusees(), QList<int>{15});
+  QTest::keyClick(f.Shape1, Qt::Key_Return);
+  EXPECT_TRUE(enregistreur.Noms().contains("Image_15: Case vide"));
+  EXPECT_EQ(focusees(), QList<int>{15});
+  QTest::keyClick(f.Shape1, Qt::Key_Left);
+  QTest::keyClick(f.Shape1, Qt::Key_Down);  // against the bottom edge: no step, no event
+  EXPECT_EQ(focus(), QStringList{"Image_14"});
+
+  QTest::keyClick(f.Shape1, Qt::Key_Backtab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(focusees().isEmpty());
+  EXPECT_TRUE(focus().isEmpty());
+  EXPECT_EQ(Groupe(f)->focusChild(), nullptr);
+}
+
+// The score and the clock, in a status bar that a screen reader reads on
+// request; the bar adds no pixel.
+TEST(Accessibilite, TheScoreAndTheClockAreTheWindowsStatusBar) {
+  Banc banc;
+  TForm1& f = banc.Montre();
+  const QImage avant = f.grab().toImage();
+  QAccessibleInterface* fenetre = Interface(&f);
+  QAccessibleInterface* barre = nullptr;
+  for (int i = 0; i < fenetre->childCount(); ++i)
+    if (fenetre->child(i)->role() == QAccessible::StatusBar) barre = fenetre->child(i);
+  ASSERT_NE(barre, nullptr);
+  EXPECT_EQ(barre->parent(), fenetre);
+  ASSERT_EQ(barre->childCount(), 2);
+  EXPECT_EQ(barre->child(0), Interface(f.Lscore));
+  EXPECT_EQ(barre->child(1), Interface(f.Ltemps));
+  for (QObject* compteur : {static_cast<QObject*>(f.Lscore), static_cast<QObject*>(f.Ltemps)}) {
+    EXPECT_EQ(Interface(compteur)->parent(), barre);
+    EXPECT_EQ(fenetre->indexOfChild(Interface(compteur)), -1) << "listed twice";
+    EXPECT_TRUE(barre->rect().contains(Interface(compteur)->rect()));
+  }
+  EXPECT_FALSE(barre->state().invisible);
+  EXPECT_EQ(Nom(f.Lscore), "Score : 0");
+  EXPECT_EQ(f.grab().toImage(), avant);
+}
+
+TEST(Accessibilite, TheTimeLimitIsNamedAndReadsItsNumber) {
+  Banc banc;
+  TForm1& f = banc.Montre();
+  const QString bulle = f.vtemps->toolTip();
+  QAccessibleInterface* i = Interface(f.vtemps);
+  EXPECT_EQ(i->role(), QAccessible::SpinBox);
+  EXPECT_EQ(i->text(QAccessible::Name), "Temps imparti");
+  ASSERT_NE(i->valueInterface(), nullptr);
+  EXPECT_EQ(i->valueInterface()->currentValue().toInt(), 3);
+  f.vtemps->setValue(17);
+  EXPECT_EQ(i->valueInterface()->currentValue().toInt(), 17);
+  EXPECT_EQ(i->text(QAccessible::Value), "17");
+  EXPECT_EQ(f.vtemps->toolTip(), bulle);
+  EXPECT_EQ(bulle, "Temps imparti pour jouer.\r\nParamètre non modifiable\r\nen cours de partie.");
 }

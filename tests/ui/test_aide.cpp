@@ -242,7 +242,8 @@ TEST(AidePlace, EveryOpeningCentresOnWhereTheMainWindowStands) {
 TEST(AideOuverture, F1OpensItWhateverTheModifiersAndTheFocusedControl) {
   BancAide banc;
   TForm1& f = *banc.form;
-  QWidget* const controles[] = {nullptr, f.melanger, f.vtemps, f.RadioGroup1->Item(2), f.Btnaide};
+  QWidget* const controles[] = {nullptr,   f.melanger, f.vtemps, f.RadioGroup1->Item(2),
+                                f.Btnaide, f.Shape1};
   const Qt::KeyboardModifiers modificateurs[] = {
       Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
       Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier};

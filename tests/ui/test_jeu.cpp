@@ -126,6 +126,27 @@ TEST(Melanger, AClickWithTheMouseLeavesTheFocusOnTheButton) {
   EXPECT_EQ(QApplication::focusWidget(), f.Quitter);
 }
 
+// Without a window manager a click does not activate the window: the button
+// takes the window's focus all the same, and must have it once the window
+// comes to the front.
+TEST(Melanger, AClickOnAnInactiveWindowLeavesTheFocusOnTheButton) {
+  Banc banc;
+  TForm1& f = banc.Montre();
+  QWidget autre;
+  autre.show();
+  autre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+  QTest::mouseClick(f.melanger, Qt::LeftButton);
+  ASSERT_TRUE(f.etat.Partie_En_Cours);
+  EXPECT_EQ(f.focusWidget(), f.melanger);
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_EQ(QApplication::focusWidget(), f.melanger);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(banc.dialogues.questions.isEmpty());
+  EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
+}
+
 TEST(Melanger, ARunningClockKeepsItsPhase) {
   Banc banc;
   TForm1& f = banc.Montre();
