@@ -302,6 +302,13 @@ void AnnonceFocus(QObject* objet) {
   Annonce(objet, QAccessible::Focus);
 }
 
+void AnnonceNouveauFocus(QObject* objet) {
+  if (!ecouteur_ && !QAccessible::isActive()) return;
+  if (QAccessibleInterface* ancienne = QAccessible::queryAccessibleInterface(objet))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(ancienne));
+  AnnonceFocus(objet);
+}
+
 QAccessible::UpdateHandler InstalleEcouteur(QAccessible::UpdateHandler ecouteur) {
   const QAccessible::UpdateHandler precedent = ecouteur_;
   ecouteur_ = ecouteur;

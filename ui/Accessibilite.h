@@ -24,3 +24,8 @@ void AnnonceFocus(QObject* objet);
 // unless an accessibility bus is active; nullptr gives them back to Qt.
 // Returns the listener it replaces.
 QAccessible::UpdateHandler InstalleEcouteur(QAccessible::UpdateHandler ecouteur);
+
+// The same for a focused object whose name changed: announced as a new
+// object, since a screen reader says nothing when the focus stays where it
+// was, and Qt 6.4 sends a name change without the new name.
+void AnnonceNouveauFocus(QObject* objet);

@@ -76,7 +76,9 @@ bool CurseurPlateau::Touche(int cle) {
   TPanel* vue = VueCurseur();
   if (fenetre_.MelangeEnCours() || !vue) return true;
   if (Joue(cle)) {
+    const QString avant = vue->Caption();
     vue->Click();
+    if (VueCurseur() == vue && vue->Caption() != avant && CaseActive() != 0) AnnonceNouveauFocus(vue);
     return true;
   }
   const std::int32_t voisin = fenetre_.damier.Voisins[case_][direction];
