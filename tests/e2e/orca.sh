@@ -32,6 +32,16 @@ demarre_x
 demarre_bus_accessibilite
 demarre_wm
 
+# The speech server, started here rather than by Orca, which would leave it
+# running after the test.
+PAROLE="$TRAVAIL/parole"
+mkdir -p "$PAROLE" "$XDG_RUNTIME_DIR/speech-dispatcher"
+speech-dispatcher -s -t 0 -l 4 -L "$PAROLE" -c unix_socket \
+  -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$PAROLE/sortie" 2>&1 &
+PIDS+=($!)
+attend "$DELAI" "the speech server opened no socket: $(cat "$PAROLE/sortie")" \
+  test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+
 # Orca, its log written line by line.
 JOURNAL="$TRAVAIL/orca.log"
 /usr/bin/python3 "$ICI/orca_journal.py" "$JOURNAL" "$MAISON/orca" >"$TRAVAIL/orca.sortie" 2>&1 &
@@ -56,4 +66,7 @@ attente_vaine() {
 lance_jeu
 timeout 240 /usr/bin/python3 "$ICI/partie_orca.py" "$PID_JEU" "$FENETRE" "$JOURNAL" ||
   attente_vaine "the game played through Orca failed (status $?); the program said: $(cat "$TRAVAIL/sortie.log")"
+# What Orca said went through espeak-ng to the sound device.
+grep -q "Sent to audio" "$PAROLE/speech-dispatcher.log" ||
+  echoue "the speech server sent no sound to the sound device: $(grep -i error "$PAROLE/speech-dispatcher.log" | tail -5)"
 echo "orca: ok"
