@@ -20,12 +20,13 @@ void AnnonceNom(QObject* objet);
 // under the board's cursor, which Qt does not know as a focus of its own.
 void AnnonceFocus(QObject* objet);
 
+// The same for a focused object whose name changed, under a new accessible
+// identity: a screen reader says nothing when the focus stays on the same
+// object, and Qt 6.4 sends a name change without the new name, which Orca 43
+// cannot speak.
+void AnnonceNouveauFocus(QObject* objet);
+
 // Sends the announcements to `ecouteur` instead of Qt, which drops them
 // unless an accessibility bus is active; nullptr gives them back to Qt.
 // Returns the listener it replaces.
 QAccessible::UpdateHandler InstalleEcouteur(QAccessible::UpdateHandler ecouteur);
-
-// The same for a focused object whose name changed: announced as a new
-// object, since a screen reader says nothing when the focus stays where it
-// was, and Qt 6.4 sends a name change without the new name.
-void AnnonceNouveauFocus(QObject* objet);

@@ -76,14 +76,21 @@ bool CurseurPlateau::Touche(int cle) {
   TPanel* vue = VueCurseur();
   if (fenetre_.MelangeEnCours() || !vue) return true;
   if (Joue(cle)) {
-    const QString avant = vue->Caption();
-    vue->Click();
-    if (VueCurseur() == vue && vue->Caption() != avant && CaseActive() != 0) AnnonceNouveauFocus(vue);
+    JoueCase(*vue);
     return true;
   }
   const std::int32_t voisin = fenetre_.damier.Voisins[case_][direction];
   if (voisin != 0) PoseSur(voisin);
   return true;
+}
+
+// Plays the cell as a click does. A move changes the name of the cell under
+// the cursor, which is then announced anew for the screen reader to say it.
+void CurseurPlateau::JoueCase(TPanel& vue) {
+  const QString avant = vue.Caption();
+  vue.Click();
+  if (VueCurseur() == &vue && CaseActive() != 0 && vue.Caption() != avant)
+    AnnonceNouveauFocus(&vue);
 }
 
 void CurseurPlateau::PoseSur(std::int32_t cellule) {

@@ -25,6 +25,7 @@ private:
   void Entre(Qt::FocusReason raison);
   void Sort();
   bool Touche(int cle);
+  void JoueCase(TPanel& vue);
   void PoseSur(std::int32_t cellule);
   TPanel* VueCurseur() const;
   void Marque(bool marque) const;
