@@ -17,34 +17,13 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from lecteur_ecran import VIDE, application, attend, cherche, echoue, score_de
 
 COTE = 4
-VIDE = "Case vide"
 GAGNE = "Bravo, vous avez gagné"
 DELAI = 30
 FLECHES = {(-1, 0): "Up", (1, 0): "Down", (0, -1): "Left", (0, 1): "Right"}
-
-
-def echoue(message):
-    print("ÉCHEC: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def attend(delai, message, condition):
-    """Polls condition() until it gives something true; fails after delai s.
-    A call that the bus refuses (object gone, program busy) counts as false."""
-    fin = time.monotonic() + delai
-    while True:
-        try:
-            valeur = condition()
-        except GLib.Error:
-            valeur = None
-        if valeur:
-            return valeur
-        if time.monotonic() > fin:
-            echoue(f"{message} (waited {delai}s)")
-        time.sleep(0.02)
 
 
 class Journal:
@@ -54,9 +33,14 @@ class Journal:
         self.fichier = open(chemin, encoding="utf-8", errors="replace")
         self.dites = []
         self.repere = 0
+        self.debut_de_ligne = ""
 
     def lit(self):
-        for ligne in self.fichier.readlines():
+        """Reads what was written since the last call; a line still being
+        written waits for its end."""
+        lignes = (self.debut_de_ligne + self.fichier.read()).split("\n")
+        self.debut_de_ligne = lignes.pop()
+        for ligne in lignes:
             trouve = re.search(r"SPEECH OUTPUT: '(.*)'", ligne)
             if trouve:
                 self.dites.append(trouve.group(1))
@@ -84,25 +68,8 @@ def touches(*noms, delai_ms=12):
                    check=True, timeout=20)
 
 
-def cherche(objet, predicat):
-    """The first object under objet, depth first, for which predicat holds."""
-    for i in range(objet.childCount):
-        enfant = objet.getChildAtIndex(i)
-        if enfant is None:
-            continue
-        if predicat(enfant):
-            return enfant
-        trouve = cherche(enfant, predicat)
-        if trouve is not None:
-            return trouve
-    return None
-
-
-def application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
+def score(cases):
+    return score_de([str(t) if t else VIDE for t in cases])
 
 
 def focalise(app):
@@ -128,18 +95,6 @@ def arrangement(plateau):
         ligne, colonne = place(case.description)
         cases[ligne * COTE + colonne] = 0 if case.name == VIDE else int(case.name)
     return cases
-
-
-def score(cases):
-    """Tiles in order from the first cell, the blank skipped, as the game counts."""
-    compte = 0
-    for numero in cases:
-        if numero == 0:
-            continue
-        if numero != compte + 1:
-            break
-        compte += 1
-    return compte
 
 
 # The solution: weighted A* on Manhattan distance plus linear conflicts.
@@ -222,8 +177,7 @@ def coups(cases):
 
 
 class Partie:
-    def __init__(self, pid, fenetre, journal):
-        self.pid, self.fenetre = pid, fenetre
+    def __init__(self, pid, journal):
         self.journal = Journal(journal)
         self.app = attend(DELAI, "the program is not on the accessibility bus",
                           lambda: application(pid))
@@ -271,7 +225,8 @@ class Partie:
         vide = cases.index(0)
         self.journal.marque()
         touches("KP_Enter", "KP_Enter", delai_ms=150)
-        self.journal.entend(f"^{VIDE} push button {self.lieu(vide)}", quoi="on a detailed where am I")
+        self.journal.entend(f"^{VIDE} push button {self.lieu(vide)}",
+                            quoi="on a detailed where am I")
         self.journal.marque()
         subprocess.run(["xdotool", "keydown", "Insert", "key", "--delay", "150", "KP_Enter",
                         "KP_Enter", "keyup", "Insert"], check=True, timeout=20)
@@ -299,7 +254,8 @@ class Partie:
                 cellule = suivante
             cases[cible], vide = 0, cible
             dernier = n == len(cibles) - 1
-            self.presse("Return", GAGNE if dernier else f"^{VIDE}", quoi=f"(move {n + 1} of {len(cibles)})")
+            self.presse("Return", GAGNE if dernier else f"^{VIDE}",
+                        quoi=f"(move {n + 1} of {len(cibles)})")
             if n == 0:
                 self.statut(cases)
         lu = arrangement(self.plateau)
@@ -311,9 +267,9 @@ def main():
     pid, fenetre, journal = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     debut = time.monotonic()
     subprocess.run(["xdotool", "windowactivate", "--sync", fenetre], check=True, timeout=20)
-    partie = Partie(pid, fenetre, journal)
-    # A limit long enough for a slow machine, set with the arrows: the time
-    # limit field is named.
+    partie = Partie(pid, journal)
+    # A limit long enough for a slow machine, set from the keyboard in the
+    # time limit field, which Orca must name.
     partie.tabule("the time limit", lambda f: f.name == "Temps imparti")
     partie.journal.entend("Temps imparti", quoi="when the time limit took the focus")
     partie.presse("Page_Up", r"^13\b", quoi="in the time limit")
