@@ -302,7 +302,7 @@ void AnnonceFocus(QObject* objet) {
   Annonce(objet, QAccessible::Focus);
 }
 
-void AnnonceNouveauFocus(QObject* objet) {
+void AnnonceFocusRenouvele(QObject* objet) {
   if (!ecouteur_ && !QAccessible::isActive()) return;
   if (QAccessibleInterface* ancienne = QAccessible::queryAccessibleInterface(objet))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(ancienne));

@@ -20,11 +20,10 @@ void AnnonceNom(QObject* objet);
 // under the board's cursor, which Qt does not know as a focus of its own.
 void AnnonceFocus(QObject* objet);
 
-// The same for a focused object whose name changed, under a new accessible
-// identity: a screen reader says nothing when the focus stays on the same
-// object, and Qt 6.4 sends a name change without the new name, which Orca 43
-// cannot speak.
-void AnnonceNouveauFocus(QObject* objet);
+// The same for an object that already held the focus and changed: it takes
+// a new accessible identity first, since a screen reader does not read again
+// the object it follows.
+void AnnonceFocusRenouvele(QObject* objet);
 
 // Sends the announcements to `ecouteur` instead of Qt, which drops them
 // unless an accessibility bus is active; nullptr gives them back to Qt.

@@ -76,21 +76,14 @@ bool CurseurPlateau::Touche(int cle) {
   TPanel* vue = VueCurseur();
   if (fenetre_.MelangeEnCours() || !vue) return true;
   if (Joue(cle)) {
-    JoueCase(*vue);
+    const QString avant = vue->Caption();
+    vue->Click();
+    if (VueCurseur() && VueCurseur()->Caption() != avant) RelitCase();
     return true;
   }
   const std::int32_t voisin = fenetre_.damier.Voisins[case_][direction];
   if (voisin != 0) PoseSur(voisin);
   return true;
-}
-
-// Plays the cell as a click does. A move changes the name of the cell under
-// the cursor, which is then announced anew for the screen reader to say it.
-void CurseurPlateau::JoueCase(TPanel& vue) {
-  const QString avant = vue.Caption();
-  vue.Click();
-  if (VueCurseur() == &vue && CaseActive() != 0 && vue.Caption() != avant)
-    AnnonceNouveauFocus(&vue);
 }
 
 void CurseurPlateau::PoseSur(std::int32_t cellule) {
@@ -113,6 +106,12 @@ void CurseurPlateau::Marque(bool marque) const {
 void CurseurPlateau::AnnonceCase() const {
   TPanel* vue = VueCurseur();
   if (vue && CaseActive() != 0) AnnonceFocus(vue);
+}
+
+// The cell under the cursor has a new name after a move. Qt 6.4 tells the
+// name change in a form Orca 43 cannot speak: the cell is announced anew.
+void CurseurPlateau::RelitCase() const {
+  if (CaseActive() != 0) AnnonceFocusRenouvele(VueCurseur());
 }
 
 std::int32_t CurseurPlateau::CaseVide() const {

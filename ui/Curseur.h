@@ -25,11 +25,11 @@ private:
   void Entre(Qt::FocusReason raison);
   void Sort();
   bool Touche(int cle);
-  void JoueCase(TPanel& vue);
   void PoseSur(std::int32_t cellule);
   TPanel* VueCurseur() const;
   void Marque(bool marque) const;
   void AnnonceCase() const;
+  void RelitCase() const;
   std::int32_t CaseVide() const;
 
   TForm1& fenetre_;

@@ -223,8 +223,12 @@ void TForm1::CreeControles() {
   setTabOrder(melanger, RadioGroup1);
   setTabOrder(RadioGroup1, vtemps);
   setTabOrder(vtemps, Btnaide);
+  // The board is the stop after the help button. Qt gives a window its
+  // first focus from the head of the chain, where the frame was created:
+  // that first focus stays on Quitter.
   curseur_ = std::make_unique<CurseurPlateau>(*this);
   setTabOrder(Btnaide, Shape1);
+  Quitter->setFocus();
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(300);

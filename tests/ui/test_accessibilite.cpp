@@ -401,15 +401,16 @@ TEST(Accessibilite, TheCellUnderTheCursorHoldsTheFocus) {
   QTest::keyClick(f.Shape1, Qt::Key_Left);
   EXPECT_EQ(focus(), QStringList{"Image_15"});
   EXPECT_EQ(focusees(), QList<int>{15});
-  const auto idAvant = QAccessible::uniqueId(Interface(f.Vue(15)));
+  const QAccessible::Id identite = QAccessible::uniqueId(Interface(f.Vue(15)));
   QTest::keyClick(f.Shape1, Qt::Key_Return);
   EXPECT_TRUE(enregistreur.Noms().contains("Image_15: Case vide"));
   EXPECT_EQ(focusees(), QList<int>{15});
-  // A screen reader keeps quiet on a focus that stays on the same object: the
-  // cell whose name the move changed comes back as a new one.
+  // A reader follows the cell already and would not read it again: the cell
+  // takes a new identity, told as a new focus.
   EXPECT_EQ(focus(), QStringList{"Image_15"});
-  EXPECT_NE(QAccessible::uniqueId(Interface(f.Vue(15))), idAvant);
-  QTest::keyClick(f.Shape1, Qt::Key_Return);  // on the blank: nothing moves, nothing is told
+  EXPECT_NE(QAccessible::uniqueId(Interface(f.Vue(15))), identite);
+  QTest::keyClick(f.Shape1, Qt::Key_Return);  // the blank: a beep, nothing renamed
+  EXPECT_EQ(banc.dialogues.bips, 1);
   EXPECT_TRUE(focus().isEmpty());
   QTest::keyClick(f.Shape1, Qt::Key_Left);
   QTest::keyClick(f.Shape1, Qt::Key_Down);  // against the bottom edge: no step, no event

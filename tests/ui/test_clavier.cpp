@@ -77,6 +77,17 @@ TEST(Clavier, TheBoardIsOneTabStopAfterTheHelpButton) {
   EXPECT_EQ(QApplication::focusWidget(), f.Btnaide);
 }
 
+// The window comes up with the focus on Quitter, as it did before the board
+// joined the tab order: no cursor, no mark.
+TEST(Clavier, TheFirstFocusIsOnQuitterNotOnTheBoard) {
+  Banc banc;
+  TForm1& f = banc.Montre();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  EXPECT_EQ(QApplication::focusWidget(), f.Quitter);
+  EXPECT_EQ(f.CaseDuCurseur(), 0);
+}
+
 TEST(Clavier, AClickOnATileLeavesTheFocusWhereItWas) {
   Banc banc;
   TForm1& f = Active(banc, [](TForm1& w) -> QWidget* { return w.Quitter; });
