@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 build_and_run=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2)
 test_only=(libgtest-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils wmctrl openbox
            imagemagick clang-14 libclang-rt-14-dev shellcheck
-           dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+           dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+           qt6-gtk-platformtheme
+           orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng alsa-utils libasound2-plugins)
 # The Debian package: CPack works its Depends out with dpkg-shlibdeps and file;
 # the test command checks the package with the validators and lintian, the
 # binary's hardening (devscripts), renders the manual pages (man-db) and the

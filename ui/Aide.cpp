@@ -120,10 +120,11 @@ TForm2::TForm2(QWidget* parent)
 }
 
 void TForm2::CreeControles() {
+  Fixe_Style();
   setWindowTitle(QStringLiteral("Aide de Vrillonet"));
   setFixedSize(277, 273);
   setFont(Police(13));
-  setPalette(AvecCouleur(palette(), QPalette::WindowText, Couleur::Noir));
+  setPalette(AvecCouleur(Palette_Fixe(), QPalette::WindowText, Couleur::Noir));
 
   Panel1 = new TPanel(this);
   Panel1->setGeometry(0, height() - 38, width(), 38);

@@ -137,9 +137,10 @@ TForm1::~TForm1() {
 
 void TForm1::CreeControles() {
   InstalleAccessibilite();
+  Fixe_Style();
   setWindowTitle(QStringLiteral("Vrillonet"));
   setFont(Police(13));
-  setPalette(AvecCouleur(palette(), QPalette::Window, Couleur::Vert));
+  setPalette(AvecCouleur(Palette_Fixe(), QPalette::Window, Couleur::Vert));
   setAutoFillBackground(true);
   move(0, 0);
   resize(504, 362);  // the design's size; the layout replaces it before the first show

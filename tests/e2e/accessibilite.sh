@@ -11,16 +11,8 @@ fi
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-# True once the accessibility bus answers on the session bus.
-bus_pret() {
-  timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | grep -q unix
-}
-
 demarre_x
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$TRAVAIL/bus.log" 2>&1 &
-PIDS+=($!)
-attend 20 "the accessibility bus did not start: $(cat "$TRAVAIL/bus.log")" bus_pret
+demarre_bus_accessibilite
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 lance_jeu

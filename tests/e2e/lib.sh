@@ -109,6 +109,19 @@ x_pret() {
   [ -s "$TRAVAIL/affichage" ] || fini "$PID_X"
 }
 
+# Starts the accessibility bus on the session bus (run the script inside
+# dbus-run-session) and waits until it answers.
+demarre_bus_accessibilite() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$TRAVAIL/bus.log" 2>&1 &
+  PIDS+=($!)
+  attend 20 "the accessibility bus did not start: $(cat "$TRAVAIL/bus.log")" bus_pret
+}
+
+bus_pret() {
+  timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null | grep -q unix
+}
+
 # Starts openbox, for the close box, Alt+F4 and window frames, and waits
 # until it manages the screen. An openbox that ends at start is started once
 # more; what it said is shown when it fails.
