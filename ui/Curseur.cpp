@@ -19,8 +19,11 @@ int DirectionDe(int cle) {
   }
 }
 
+// Not the keypad's Enter: it is a screen reader's "where am I" key, and one
+// that the reader keeps for itself can still reach the window when the
+// toolkit stops waiting for the reader's verdict; it must not play a cell.
 bool Joue(int cle) {
-  return cle == Qt::Key_Space || cle == Qt::Key_Return || cle == Qt::Key_Enter;
+  return cle == Qt::Key_Space || cle == Qt::Key_Return;
 }
 
 }  // namespace

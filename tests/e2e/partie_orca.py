@@ -220,8 +220,9 @@ class Partie:
     def statut(self, cases):
         """Orca's status bar command (Orca key and keypad Enter, twice) says the
         score and the time; its detailed where am I says the cell and its place.
-        Asked on the blank, where a keypad Enter that reaches the game too (Qt
-        waits only 100 ms for Orca's verdict on a key) plays nothing."""
+        Asked on the blank: a keypad Enter can reach the game too (Qt waits
+        only 100 ms for Orca's verdict on a key), and the blank's place is
+        then the one the detailed where am I must say."""
         vide = cases.index(0)
         self.journal.marque()
         touches("KP_Enter", "KP_Enter", delai_ms=150)

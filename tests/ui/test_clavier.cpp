@@ -140,14 +140,14 @@ TEST(Clavier, ArrowsMoveTheCursorOneCellAndStopAtTheEdges) {
 
 // Enter or Space on one window and a mouse click on its twin.
 TEST(Clavier, EnterAndSpacePlayTheCellAsAClickDoes) {
-  for (const Qt::Key cle : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+  for (const Qt::Key cle : {Qt::Key_Return, Qt::Key_Space}) {
     for (const CoupJumeau& c : CoupsJumeaux()) {
       SCOPED_TRACE(testing::Message() << c.nom << ", key " << std::hex << cle);
       Banc parClavier, parSouris;
       Prepare(parSouris, c);
       TForm1& f = Prepare(parClavier, c);
       CurseurSur(f, c.cellule);
-      Touche(cle, cle == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      Touche(cle);
       QTest::mouseClick(parSouris.form->Vue(c.cellule), Qt::LeftButton);
       VerifieMemeIssue(parClavier, parSouris);
       EXPECT_EQ(f.CaseDuCurseur(), c.cellule) << "the cursor stays on its cell";
@@ -174,6 +174,21 @@ TEST(Clavier, TheCursorStaysOnItsCellWhichNowHoldsTheBlank) {
   EXPECT_EQ(f.CaseDuCurseur(), 0) << "no cursor while the board has not the focus";
   Touche(Qt::Key_Tab);
   EXPECT_EQ(f.CaseDuCurseur(), 11);
+}
+
+// The keypad's Enter is a screen reader's own key: leaked to the window, it
+// must not play the tile under the cursor.
+TEST(Clavier, TheKeypadEnterPlaysNothing) {
+  Banc banc;
+  TForm1& f = Active(banc, BoutonAide);
+  f.melangerClick();
+  const char* plateau = "1 2 3 4 / 5 6 7 8 / 9 10 11 12 / 13 15 14 .";
+  PeintPlateau(f, plateau);
+  VaSurLePlateau(f);
+  Touche(Qt::Key_Left);
+  Touche(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(TexteDuPlateau(f), plateau);
+  EXPECT_EQ(f.CaseDuCurseur(), 15);
 }
 
 // A message box that the key opens takes the window's activity; once it is
