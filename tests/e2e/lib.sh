@@ -151,6 +151,8 @@ lance_jeu() {
   cp "$BINAIRE" "$TRAVAIL/vrillonet"
   (cd "$TRAVAIL" && exec ./vrillonet) >"$TRAVAIL/sortie.log" 2>&1 &
   PID_JEU=$!
+  # What the program printed (a sanitizer's report, say) shows with a failure.
+  [[ " ${A_MONTRER[*]} " == *" $TRAVAIL/sortie.log "* ]] || A_MONTRER+=("$TRAVAIL/sortie.log")
   FENETRE=$(attend_fenetre '^Vrillonet$')
 }
 
