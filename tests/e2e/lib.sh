@@ -29,7 +29,15 @@ nettoie() {
   nettoyage_du_script || true
   if [ -n "$PID_JEU" ]; then kill -9 "$PID_JEU" 2>/dev/null || true; fi
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # A helper still busy ending (a screen reader saying goodbye to a speech
+  # server that is gone) gets a bound, then is killed: the clean-up must not
+  # outlive the test.
+  local fin=$((SECONDS + 10))
+  for pid in "${PIDS[@]}"; do
+    while vivant "$pid" && [ "$SECONDS" -lt "$fin" ]; do sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$TRAVAIL"
 }
 trap nettoie EXIT
