@@ -31,16 +31,10 @@ constexpr const char* kAide =
 
 }  // namespace
 
-bool RepondSansJouer(int argc, const char* const* argv, std::ostream& sortie) {
+const char* ReponseSansJeu(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      sortie << kAide;
-      return true;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      sortie << "vrillonet " VRILLONET_VERSION "\n";
-      return true;
-    }
+    if (std::strcmp(argv[i], "--help") == 0) return kAide;
+    if (std::strcmp(argv[i], "--version") == 0) return "vrillonet " VRILLONET_VERSION "\n";
   }
-  return false;
+  return nullptr;
 }

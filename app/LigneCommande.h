@@ -2,9 +2,8 @@
 // window. Every other argument is ignored.
 #pragma once
 
-#include <ostream>
-
-// Writes the usage or the version on sortie when one of the two options is
-// among the arguments (the first one named wins) and returns true; returns
-// false, writing nothing, when the game should start.
-bool RepondSansJouer(int argc, const char* const* argv, std::ostream& sortie);
+// The usage or the version when one of the two options is among the
+// arguments (the first one named wins); nullptr when the game should start.
+// Plain text rather than a stream: the standard streams' set-up would cost
+// every start of the game memory for an answer it seldom gives.
+const char* ReponseSansJeu(int argc, const char* const* argv);

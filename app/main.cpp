@@ -1,7 +1,7 @@
 // Vrillonet's entry: answer --help or --version, or set the title, create the
 // main window and run the loop.
 #include <QApplication>
-#include <iostream>
+#include <cstdio>
 
 #include "AccesAffichage.h"
 #include "Aide.h"
@@ -28,7 +28,10 @@ QString FichierIni() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (RepondSansJouer(argc, argv, std::cout)) return 0;
+  if (const char* reponse = ReponseSansJeu(argc, argv)) {
+    // A closed or full standard output is worth saying in the status.
+    return std::fputs(reponse, stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
+  }
   // Every other argument is ignored: Qt gets the program name alone.
   int argcQt = 1;
   char* argvQt[] = {argv[0], nullptr};

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,8 @@ struct Reponse {
 
 Reponse Lance(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "vrillonet");
-  std::ostringstream sortie;
-  const bool repondu = RepondSansJouer(static_cast<int>(arguments.size()), arguments.data(), sortie);
-  return {repondu, sortie.str()};
+  const char* texte = ReponseSansJeu(static_cast<int>(arguments.size()), arguments.data());
+  return {texte != nullptr, texte ? texte : ""};
 }
 
 bool CommencePar(const std::string& texte, const std::string& debut) {
