@@ -36,6 +36,28 @@ verifie_centree() {
   attend 10 "the help window is not centred over the main window" centree "$1"
 }
 
+# Moves the main window to $1,$2 and returns once the program has been told.
+# The window manager moves the frame, then tells the program with an event of
+# its own; a key sent as soon as the frame has moved could reach the program
+# before that event, and the help would be centred on the old place. The
+# manager handles requests in order: once it has set, then taken back, a
+# state asked after the move, the event is out.
+deplace_principale() {
+  borne xdotool windowmove --sync "$FENETRE" "$1" "$2"
+  borne wmctrl -i -r "$FENETRE" -b add,above
+  attend "$DELAI" "the window manager did not set the state asked after the move" au_dessus "$FENETRE"
+  borne wmctrl -i -r "$FENETRE" -b remove,above
+  attend "$DELAI" "the window manager did not take the state back" pas_au_dessus "$FENETRE"
+}
+
+au_dessus() {
+  borne xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE
+}
+
+pas_au_dessus() {
+  ! au_dessus "$1"
+}
+
 aide_fermee() {
   ! borne xdotool search --onlyvisible --name "$TITRE_AIDE" >/dev/null 2>&1
 }
@@ -79,7 +101,7 @@ demarre_x
 demarre_wm
 lance_jeu
 active_fenetre "$FENETRE"
-borne xdotool windowmove --sync "$FENETRE" 200 150
+deplace_principale 200 150
 BOUTON=$(bouton_aide)
 
 # F1 opens it, centred; Escape closes it.
@@ -98,7 +120,7 @@ touche "$AIDE" Return
 attend_fermeture
 
 # The place is worked out again after the main window has moved.
-borne xdotool windowmove --sync "$FENETRE" 20 30
+deplace_principale 20 30
 touche "$FENETRE" shift+F1
 AIDE=$(attend_fenetre "$TITRE_AIDE")
 verifie_centree "$AIDE"
