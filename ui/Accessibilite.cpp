@@ -352,8 +352,13 @@ void InstalleAccessibilite() {
 
 namespace {
 
+// Announcements cost one test when nobody listens.
+bool PersonneNEcoute() {
+  return !ecouteur_ && !QAccessible::isActive();
+}
+
 void Annonce(QObject* objet, QAccessible::Event type) {
-  if (!ecouteur_ && !QAccessible::isActive()) return;
+  if (PersonneNEcoute()) return;
   QAccessibleEvent evenement(objet, type);
   if (ecouteur_)
     ecouteur_(&evenement);
@@ -372,7 +377,7 @@ void AnnonceFocus(QObject* objet) {
 }
 
 void AnnonceFocusRenouvele(QObject* objet) {
-  if (!ecouteur_ && !QAccessible::isActive()) return;
+  if (PersonneNEcoute()) return;
   if (QAccessibleInterface* ancienne = QAccessible::queryAccessibleInterface(objet))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(ancienne));
   AnnonceFocus(objet);

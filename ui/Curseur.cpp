@@ -118,9 +118,9 @@ void CurseurPlateau::RelitCase() const {
 }
 
 // Every board holds one blank; the first cell stands in for a board in the
-// middle of being painted.
+// middle of being built or torn down.
 std::int32_t CurseurPlateau::CaseVide() const {
   for (std::int32_t c = 1; c <= fenetre_.damier.NbPieces; ++c)
-    if (fenetre_.Vue(c)->Caption().isEmpty()) return c;
+    if (const TPanel* vue = fenetre_.Vue(c); vue && vue->Caption().isEmpty()) return c;
   return 1;
 }
