@@ -32,9 +32,10 @@ def pompe():
         contexte.iteration(False)
 
 
-def attend(delai, message, condition):
-    """Polls condition() until it gives something true; fails after delai s.
-    A call that the bus refuses (object gone, program busy) counts as false."""
+def guette(delai, condition):
+    """Polls condition() until it gives something true, and returns that, or
+    None after delai s. A call that the bus refuses (object gone, program
+    busy) counts as false."""
     fin = time.monotonic() + delai
     while True:
         pompe()
@@ -45,8 +46,16 @@ def attend(delai, message, condition):
         if valeur:
             return valeur
         if time.monotonic() > fin:
-            echoue(f"{message} (waited {delai}s)")
+            return None
         time.sleep(0.05)
+
+
+def attend(delai, message, condition):
+    """As guette, but fails with message after delai s."""
+    valeur = guette(delai, condition)
+    if not valeur:
+        echoue(f"{message} (waited {delai}s)")
+    return valeur
 
 
 def enfants(objet):

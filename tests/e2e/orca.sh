@@ -64,7 +64,8 @@ attente_vaine() {
 }
 
 lance_jeu
-timeout 240 /usr/bin/python3 "$ICI/partie_orca.py" "$PID_JEU" "$FENETRE" "$JOURNAL" ||
+timeout 240 /usr/bin/python3 "$ICI/partie_orca.py" "$PID_JEU" "$FENETRE" "$JOURNAL" \
+  "$TRAVAIL/sortie.log" ||
   attente_vaine "the game played through Orca failed (status $?); the program said: $(cat "$TRAVAIL/sortie.log")"
 # What Orca said went through espeak-ng to the sound device.
 grep -q "Sent to audio" "$PAROLE/speech-dispatcher.log" ||

@@ -2,13 +2,21 @@
 """Plays a whole 4 x 4 game of Vrillonet with the keyboard alone while Orca
 runs, and checks in Orca's debug log what Orca said at each step.
 
-Usage: partie_orca.py PID WINDOW LOG   (DISPLAY and the session bus set)
+Usage: partie_orca.py PID WINDOW LOG OUTPUT   (DISPLAY and the session bus set)
+OUTPUT is the file where the program's standard error goes.
 
 The arrangement after the shuffle is read over the accessibility bus; a
 weighted A* search finds a short solution, which is played with the arrows
 and Enter: the cursor goes from the blank to a tile in line with it, Enter
 slides the run, and the cursor then stands on the new blank. Every wait is
 bounded and fails with what did not happen.
+
+Qt 6.4's accessibility bridge waits only 100 ms for the screen reader's
+verdict on each key. Past that, it hands the key to the program anyway, and
+the late verdicts then apply to the next keys in its queue: a verdict that
+Orca kept a key of its own can swallow a game key that follows. On a loaded
+machine this happens, so a game key that left the game as it was, after the
+bridge reported such a delay, is pressed again (at most RELANCES times).
 """
 import heapq
 import re
@@ -18,11 +26,16 @@ import time
 
 import pyatspi
 
-from lecteur_ecran import VIDE, application, attend, cherche, echoue, score_de
+from lecteur_ecran import VIDE, application, attend, cherche, echoue, guette, score_de
 
 COTE = 4
 GAGNE = "Bravo, vous avez gagné"
 DELAI = 30
+# How long a key may go unanswered before it is looked at as lost, and how
+# many lost keys the game may press again.
+DELAI_PERTE = 10
+RELANCES = 3
+RETARD_DU_PONT = "QSpiApplication::keyEventError"
 FLECHES = {(-1, 0): "Up", (1, 0): "Down", (0, -1): "Left", (0, 1): "Right"}
 
 
@@ -54,13 +67,16 @@ class Journal:
         self.lit()
         return self.dites[self.repere:]
 
+    def dit(self, motifs):
+        """What Orca said since the mark, if phrases in it match each of the
+        motifs (regular expressions)."""
+        dites = self.depuis()
+        return dites if all(any(re.search(m, d) for d in dites) for m in motifs) else None
+
     def entend(self, *motifs, delai=DELAI, quoi=""):
-        """Waits until Orca has said, since the mark, phrases that match each
-        of the motifs (regular expressions); returns what it said."""
-        def tout_dit():
-            dites = self.depuis()
-            return dites if all(any(re.search(m, d) for d in dites) for m in motifs) else None
-        return attend(delai, f"Orca did not say {motifs} {quoi}; it said {self.depuis()}", tout_dit)
+        """Waits until Orca has said what matches the motifs; returns it."""
+        return attend(delai, f"Orca did not say {motifs} {quoi}; it said {self.depuis()}",
+                      lambda: self.dit(motifs))
 
 
 def touches(*noms, delai_ms=12):
@@ -177,17 +193,44 @@ def coups(cases):
 
 
 class Partie:
-    def __init__(self, pid, journal):
+    def __init__(self, pid, journal, sortie):
         self.journal = Journal(journal)
+        self.sortie = sortie
+        self.relances = 0
         self.app = attend(DELAI, "the program is not on the accessibility bus",
                           lambda: application(pid))
         self.plateau = attend(DELAI, "no board on the bus", lambda: cherche(
             self.app, lambda o: o.getRoleName() == "panel" and o.name.startswith("Plateau")))
 
-    def presse(self, touche, *motifs, quoi=""):
+    def presse(self, touche, *motifs, quoi="", etat=None):
+        """Presses touche and waits for Orca to say the motifs. With etat (what
+        the key must change in the game), a key the bridge lost is pressed
+        again."""
         self.journal.marque()
+        avant = etat() if etat else None
         touches(touche)
+        if etat and not guette(DELAI_PERTE, lambda: self.journal.dit(motifs)) \
+                and self.perdue_par_le_pont(etat, avant):
+            self.relances += 1
+            print(f"the bridge lost {touche} {quoi}; pressed again", flush=True)
+            touches(touche)
         return self.journal.entend(*motifs, quoi=f"after {touche} {quoi}")
+
+    def perdue_par_le_pont(self, etat, avant):
+        with open(self.sortie, encoding="utf-8", errors="replace") as sortie:
+            retard = RETARD_DU_PONT in sortie.read()
+        return retard and self.relances < RELANCES and etat() == avant
+
+    def demande(self, action, *motifs, quoi=""):
+        """A request to Orca that changes nothing in the game, made again when
+        Orca did not answer it: a loaded machine can split a double press in
+        two single ones."""
+        for _ in range(3):
+            self.journal.marque()
+            action()
+            if guette(DELAI_PERTE, lambda: self.journal.dit(motifs)):
+                return
+        self.journal.entend(*motifs, delai=0, quoi=f"{quoi}, asked three times")
 
     def tabule(self, quoi, predicat):
         """Tab until predicat holds for the focused object. Each Tab waits for
@@ -224,15 +267,13 @@ class Partie:
         only 100 ms for Orca's verdict on a key), and the blank's place is
         then the one the detailed where am I must say."""
         vide = cases.index(0)
-        self.journal.marque()
-        touches("KP_Enter", "KP_Enter", delai_ms=150)
-        self.journal.entend(f"^{VIDE} push button {self.lieu(vide)}",
-                            quoi="on a detailed where am I")
-        self.journal.marque()
-        subprocess.run(["xdotool", "keydown", "Insert", "key", "--delay", "150", "KP_Enter",
-                        "KP_Enter", "keyup", "Insert"], check=True, timeout=20)
-        self.journal.entend(rf"Score : {score(cases)}\b", r"Temps : \d\d:\d\d",
-                            quoi="on the status bar command")
+        self.demande(lambda: touches("KP_Enter", "KP_Enter", delai_ms=150),
+                     f"^{VIDE} push button {self.lieu(vide)}", quoi="on a detailed where am I")
+        self.demande(lambda: subprocess.run(
+            ["xdotool", "keydown", "Insert", "key", "--delay", "150", "KP_Enter", "KP_Enter",
+             "keyup", "Insert"], check=True, timeout=20),
+                     rf"Score : {score(cases)}\b", r"Temps : \d\d:\d\d",
+                     quoi="on the status bar command")
 
     def joue(self, cases, vide, cibles):
         """Plays the runs: the arrows to the tile, Enter, and checks what
@@ -246,7 +287,8 @@ class Partie:
                 curseur += pas[0] * COTE + pas[1]
                 nom = str(cases[curseur])
                 self.presse(FLECHES[pas], f"^{nom} push button", self.lieu(curseur),
-                            quoi=f"(move {n + 1} of {len(cibles)})")
+                            quoi=f"(move {n + 1} of {len(cibles)})",
+                            etat=lambda: identite(focalise(self.app)))
             # The run slides toward the blank; the cursor's cell is the new blank.
             cellule = vide
             while cellule != cible:
@@ -256,7 +298,8 @@ class Partie:
             cases[cible], vide = 0, cible
             dernier = n == len(cibles) - 1
             self.presse("Return", GAGNE if dernier else f"^{VIDE}",
-                        quoi=f"(move {n + 1} of {len(cibles)})")
+                        quoi=f"(move {n + 1} of {len(cibles)})",
+                        etat=lambda: arrangement(self.plateau))
             if n == 0:
                 self.statut(cases)
         lu = arrangement(self.plateau)
@@ -265,10 +308,10 @@ class Partie:
 
 
 def main():
-    pid, fenetre, journal = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    pid, fenetre, journal, sortie = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
     debut = time.monotonic()
     subprocess.run(["xdotool", "windowactivate", "--sync", fenetre], check=True, timeout=20)
-    partie = Partie(pid, journal)
+    partie = Partie(pid, journal, sortie)
     # A limit long enough for a slow machine, set from the keyboard in the
     # time limit field, which Orca must name.
     partie.tabule("the time limit", lambda f: f.name == "Temps imparti")
