@@ -33,7 +33,7 @@ centree() {
 verifie_centree() {
   borne xprop -id "$1" WM_NORMAL_HINTS | grep -q "specified location" ||
     echoue "the program gave the help window no place of its own"
-  attend 10 "the help window is not centred over the main window" centree "$1"
+  attend "$DELAI" "the help window is not centred over the main window" centree "$1"
 }
 
 # Moves the main window to $1,$2 and returns once the program has been told.

@@ -61,7 +61,7 @@ taille_doublee() {
   read -r x y w h < <(geometrie "$FENETRE")
   [ "$w $h" = "$((320 * ECHELLE)) $((340 * ECHELLE))" ]
 }
-attend 10 "the client area is not $((320 * ECHELLE)) x $((340 * ECHELLE))" taille_doublee
+attend "$DELAI" "the client area is not $((320 * ECHELLE)) x $((340 * ECHELLE))" taille_doublee
 
 # The board, once painted: the lime frame 6 logical pixels wide around it,
 # the tiles and the blank at the doubled places.
@@ -70,7 +70,7 @@ photographie_plateau() {
   pixels_sont "$FENETRE" "$(((31 - 3) * ECHELLE)) $(((31 - 3) * ECHELLE)) 0,255,0" \
     "$((CELLULE * 4 + 4 * ECHELLE)) $((CELLULE * 4 + 4 * ECHELLE)) 0,0,0"
 }
-attend 10 "the board was not painted at the doubled places" photographie_plateau
+attend "$DELAI" "the board was not painted at the doubled places" photographie_plateau
 pixels_sont "$FENETRE" "$(((31 - 3) * ECHELLE + 3 * ECHELLE - 1)) $((CELLULE * 2)) 0,255,0" \
   "$((CELLULE * 5 + 3 * ECHELLE - 1)) $((CELLULE * 2)) 0,255,0" ||
   echoue "the frame is not 6 logical pixels wide: $(cat "$TRAVAIL/raison")"
@@ -90,7 +90,7 @@ centree() {
   dx=$((ax - (mx + (mw - aw) / 2))) dy=$((ay - (my + (mh - ah) / 2)))
   [ "${dx#-}" -lt "$ECHELLE" ] && [ "${dy#-}" -lt "$ECHELLE" ]
 }
-attend 10 "the help window is not $((277 * ECHELLE)) x $((273 * ECHELLE)) centred over the main window" \
+attend "$DELAI" "the help window is not $((277 * ECHELLE)) x $((273 * ECHELLE)) centred over the main window" \
   centree
 
 kill -9 "$PID_JEU"

@@ -15,6 +15,9 @@ from gi.repository import GLib
 JAUNE = (255, 255, 0)
 NOIR = (0, 0, 0)
 CITRON = (0, 255, 0)
+# Seconds anything the program does may take before it counts as not
+# happening: generous, a shared machine slows down without warning.
+DELAI = 30
 VIDE = "Case vide"
 TEXTE_MELANGER = "Il faut mélanger avant de commencer."
 TEXTE_CONFIRMATION = "Le plateau actuel va être effacé, Voulez-vous continuer ?"
@@ -223,14 +226,14 @@ def boite_ouverte(app, principale):
 
 def repond(app, principale, texte, bouton):
     """Reads the open box's text and presses its button through the tree."""
-    _, libelles, boutons = attend(10, f"no box saying {texte!r}", lambda: boite_ouverte(app, principale))
+    _, libelles, boutons = attend(DELAI, f"no box saying {texte!r}", lambda: boite_ouverte(app, principale))
     if texte not in libelles:
         echoue(f"the box reads {libelles}, not {texte!r}")
     choisis = [b for b in boutons if b.name == bouton]
     if len(choisis) != 1:
         echoue(f"the box's buttons are {[b.name for b in boutons]}")
     presse(choisis[0])
-    attend(10, f"the {bouton} action did not close the box", lambda: boite_ouverte(app, principale) is None)
+    attend(DELAI, f"the {bouton} action did not close the box", lambda: boite_ouverte(app, principale) is None)
 
 
 class Ecouteur:
@@ -258,15 +261,15 @@ class Ecouteur:
 
 def main():
     pid = int(sys.argv[1])
-    app = attend(20, "the program never showed on the accessibility bus", lambda: application(pid))
-    principale = attend(10, "no frame named Vrillonet", lambda: fenetre_principale(app))
-    plateau = attend(10, "no board group", lambda: par_nom(principale, "Plateau "))
+    app = attend(DELAI, "the program never showed on the accessibility bus", lambda: application(pid))
+    principale = attend(DELAI, "no frame named Vrillonet", lambda: fenetre_principale(app))
+    plateau = attend(DELAI, "no board group", lambda: par_nom(principale, "Plateau "))
     if plateau.name != "Plateau 4 x 4":
         echoue(f"the board group is named {plateau.name!r}")
-    barre = attend(10, "no status bar", lambda: par_role(principale, "status bar"))
-    score = attend(10, "no score label in the status bar", lambda: par_nom(barre, "Score : "))
-    temps = attend(10, "no clock label in the status bar", lambda: par_nom(barre, "Temps : "))
-    melanger = attend(10, "no Mélanger button", lambda: par_nom(principale, "Mélanger"))
+    barre = attend(DELAI, "no status bar", lambda: par_role(principale, "status bar"))
+    score = attend(DELAI, "no score label in the status bar", lambda: par_nom(barre, "Score : "))
+    temps = attend(DELAI, "no clock label in the status bar", lambda: par_nom(barre, "Temps : "))
+    melanger = attend(DELAI, "no Mélanger button", lambda: par_nom(principale, "Mélanger"))
     if par_nom(principale, "Aide") is None or par_nom(principale, "Vrillonet") is None:
         echoue("the help button or the title picture is nameless")
 
@@ -276,7 +279,7 @@ def main():
     if noms != resolu:
         echoue(f"the first board reads {noms}")
     verifie_places(cases, 4)
-    attend(10, "the screen does not show the board the tree reads", lambda: ecran_conforme(cases, noms))
+    attend(DELAI, "the screen does not show the board the tree reads", lambda: ecran_conforme(cases, noms))
     x, y, _, _ = rectangle(plateau)
     if Ecran().pixel(x + 1, y + 1) != CITRON:
         echoue("no lime frame around the board group")
@@ -305,9 +308,9 @@ def main():
     noms = attend(60, "the tree never showed a shuffled board", melange)
     noms, descriptions, cases = lit_plateau(plateau)
     verifie_permutation(noms, 4)
-    attend(10, "the screen does not show the shuffled board the tree reads",
+    attend(DELAI, "the screen does not show the shuffled board the tree reads",
            lambda: ecran_conforme(cases, noms))
-    attend(10, "the score does not read 0 after the shuffle", lambda: score.name == "Score : 0")
+    attend(DELAI, "the score does not read 0 after the shuffle", lambda: score.name == "Score : 0")
 
     # A tile beside the blank, pressed through its action, takes its place.
     vide = noms.index(VIDE)
@@ -317,33 +320,33 @@ def main():
     apres = list(noms)
     apres[vide], apres[cible] = noms[cible], VIDE
     presse(cases[cible])
-    attend(10, f"the tree did not follow the move of {noms[cible]} ({descriptions[cible]})",
+    attend(DELAI, f"the tree did not follow the move of {noms[cible]} ({descriptions[cible]})",
            lambda: lit_plateau(plateau)[0] == apres)
     attendu = f"Score : {score_de(apres)}"
-    attend(10, f"the score does not read {attendu!r}", lambda: score.name == attendu)
-    attend(10, "the screen did not follow the move", lambda: ecran_conforme(cases, apres))
+    attend(DELAI, f"the score does not read {attendu!r}", lambda: score.name == attendu)
+    attend(DELAI, "the screen did not follow the move", lambda: ecran_conforme(cases, apres))
 
     # What changed was announced: both tiles, the score if it moved, the clock.
-    attend(10, f"no announcement of the blank on {descriptions[cible]}; {ecouteur}",
+    attend(DELAI, f"no announcement of the blank on {descriptions[cible]}; {ecouteur}",
            lambda: ecouteur.a_entendu(VIDE, descriptions[cible]))
-    attend(10, f"no announcement of tile {noms[cible]} on {descriptions[vide]}",
+    attend(DELAI, f"no announcement of tile {noms[cible]} on {descriptions[vide]}",
            lambda: ecouteur.a_entendu(noms[cible], descriptions[vide]))
     if attendu != "Score : 0":
-        attend(10, f"no announcement of {attendu!r}", lambda: ecouteur.a_entendu(attendu))
-    attend(10, "the clock's seconds were not announced",
+        attend(DELAI, f"no announcement of {attendu!r}", lambda: ecouteur.a_entendu(attendu))
+    attend(DELAI, "the clock's seconds were not announced",
            lambda: ecouteur.a_entendu("Temps : 00:01"))
 
     # A change of size through the 6 x 6 item: the confirmation is read and
     # answered through the tree, and the new board read and seen.
-    six = attend(10, "no 6 x 6 item", lambda: cherche(principale, lambda o: o.name == "6 x 6"))
+    six = attend(DELAI, "no 6 x 6 item", lambda: cherche(principale, lambda o: o.name == "6 x 6"))
     presse(six, "Toggle")
     repond(app, principale, TEXTE_CONFIRMATION, "Oui")
-    attend(10, "the board group was not renamed", lambda: plateau.name == "Plateau 6 x 6")
+    attend(DELAI, "the board group was not renamed", lambda: plateau.name == "Plateau 6 x 6")
     resolu = [str(n) for n in range(1, 36)] + [VIDE]
-    attend(10, "the tree does not read a solved 6 x 6 board", lambda: lit_plateau(plateau)[0] == resolu)
+    attend(DELAI, "the tree does not read a solved 6 x 6 board", lambda: lit_plateau(plateau)[0] == resolu)
     cases = lit_plateau(plateau)[2]
     verifie_places(cases, 6)
-    attend(10, "the screen does not show the 6 x 6 board the tree reads",
+    attend(DELAI, "the screen does not show the 6 x 6 board the tree reads",
            lambda: ecran_conforme(cases, resolu))
     print(f"lecteur d'écran: read {noms}, moved {noms[cible]}, {attendu}, then a 6 x 6 board")
 

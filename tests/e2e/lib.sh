@@ -122,7 +122,7 @@ x_pret() {
 demarre_bus_accessibilite() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$TRAVAIL/bus.log" 2>&1 &
   PIDS+=($!)
-  attend 20 "the accessibility bus did not start: $(cat "$TRAVAIL/bus.log")" bus_pret
+  attend "$DELAI" "the accessibility bus did not start: $(cat "$TRAVAIL/bus.log")" bus_pret
 }
 
 bus_pret() {

@@ -216,7 +216,7 @@ lance_paquet "$CONFIGURATION"
 icone_posee() {
   borne xprop -id "$FENETRE" _NET_WM_ICON | grep -q '= '
 }
-attend 10 "the main window has no icon" icone_posee
+attend "$DELAI" "the main window has no icon" icone_posee
 icones=$(icones_fenetre)
 [ "$(awk '{print $1}' <<<"$icones" | sort -n | paste -sd' ')" = "16x16 32x32 48x48" ] ||
   echoue "window icon sizes: $(awk '{print $1}' <<<"$icones" | paste -sd' ')"

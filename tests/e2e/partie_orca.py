@@ -26,11 +26,10 @@ import time
 
 import pyatspi
 
-from lecteur_ecran import VIDE, application, attend, cherche, echoue, guette, score_de
+from lecteur_ecran import DELAI, VIDE, application, attend, cherche, echoue, guette, score_de
 
 COTE = 4
 GAGNE = "Bravo, vous avez gagné"
-DELAI = 30
 # How long a key may go unanswered before it is looked at as lost, and how
 # many lost keys the game may press again.
 DELAI_PERTE = 10

@@ -17,7 +17,7 @@ import time
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lecteur_ecran import (TEXTE_MELANGER, application, attend, cherche, echoue,  # noqa: E402
+from lecteur_ecran import (DELAI, TEXTE_MELANGER, application, attend, cherche, echoue,  # noqa: E402
                            enfants, fenetre_principale, lit_plateau, par_nom, pompe, presse)
 
 import pyatspi  # noqa: E402
@@ -78,26 +78,26 @@ def boite_disant(app, principale, debut):
 
 
 def bouton_ok(fenetre):
-    return attend(10, f"no OK button in {fenetre.name!r}",
+    return attend(DELAI, f"no OK button in {fenetre.name!r}",
                   lambda: cherche(fenetre, lambda b: b.getRoleName() == "push button" and b.name == "OK"))
 
 
 def ferme_boite(app, principale, texte):
     presse(bouton_ok(boite_disant(app, principale, texte)))
-    attend(10, f"the box saying {texte!r} did not close", lambda: boite_disant(app, principale, texte) is None)
+    attend(DELAI, f"the box saying {texte!r} did not close", lambda: boite_disant(app, principale, texte) is None)
 
 
 def objets(pid):
-    app = attend(20, "the program never showed on the accessibility bus", lambda: application(pid))
-    principale = attend(10, "no frame named Vrillonet", lambda: fenetre_principale(app))
-    plateau = attend(10, "no board group", lambda: par_nom(principale, "Plateau "))
+    app = attend(DELAI, "the program never showed on the accessibility bus", lambda: application(pid))
+    principale = attend(DELAI, "no frame named Vrillonet", lambda: fenetre_principale(app))
+    plateau = attend(DELAI, "no board group", lambda: par_nom(principale, "Plateau "))
     return {
         "app": app,
         "principale": principale,
         "tuile": lit_plateau(plateau)[2][14],
-        "melanger": attend(10, "no Mélanger button", lambda: par_nom(principale, "Mélanger")),
-        "aide": attend(10, "no help button", lambda: par_nom(principale, "Aide")),
-        "six": attend(10, "no 6 x 6 item", lambda: cherche(principale, lambda o: o.name == "6 x 6")),
+        "melanger": attend(DELAI, "no Mélanger button", lambda: par_nom(principale, "Mélanger")),
+        "aide": attend(DELAI, "no help button", lambda: par_nom(principale, "Aide")),
+        "six": attend(DELAI, "no 6 x 6 item", lambda: cherche(principale, lambda o: o.name == "6 x 6")),
     }
 
 
@@ -115,12 +115,12 @@ def boites_au_repos(o):
     presse(o["tuile"])
     for _ in range(4):
         tente(o["tuile"])
-    attend(10, "no box asking to shuffle", lambda: boite_disant(app, principale, TEXTE_MELANGER))
+    attend(DELAI, "no box asking to shuffle", lambda: boite_disant(app, principale, TEXTE_MELANGER))
     reponse = refuse_tout(o, "behind the box")
     if len(boites(app, principale)) != 1:
         echoue(f"{len(boites(app, principale))} boxes open after five presses")
     ferme_boite(app, principale, TEXTE_MELANGER)
-    attend(10, "the tile's action did not come back once the box closed",
+    attend(DELAI, "the tile's action did not come back once the box closed",
            lambda: "Press" in noms_actions(o["tuile"]))
 
     # The help button's press returns before the help shows, and the help
@@ -130,12 +130,12 @@ def boites_au_repos(o):
     duree = time.monotonic() - debut
     if duree > 5:
         echoue(f"the help button's press took {duree:.1f}s to return")
-    aide = attend(20, "the help window did not open",
+    aide = attend(DELAI, "the help window did not open",
                   lambda: next((f for f in boites(app, principale) if f.name == TITRE_AIDE), None))
     refuse_tout(o, "behind the help")
     presse(bouton_ok(aide))
-    attend(10, "the help did not close", lambda: not boites(app, principale))
-    attend(10, "the actions did not come back once the help closed",
+    attend(DELAI, "the help did not close", lambda: not boites(app, principale))
+    attend(DELAI, "the actions did not come back once the help closed",
            lambda: "Press" in noms_actions(o["melanger"]))
     print(f"refus: one box for five presses, actions refused behind it ({reponse}), "
           f"the help's press returned in {duree:.2f}s")
@@ -150,7 +150,7 @@ def sortie(o, fichier):
            lambda: boite_disant(app, principale, "Ne peut écrire dans "))
     # Alt+M clicks Mélanger 100 ms after the key, holding it down till then:
     # let that click come while the box is open.
-    attend(10, "Mélanger stays held down",
+    attend(DELAI, "Mélanger stays held down",
            lambda: not o["melanger"].getState().contains(pyatspi.STATE_PRESSED))
     reponse = refuse_tout(o, "once the quit has begun")
     pompe()
