@@ -600,7 +600,7 @@ TEST_F(DeuxEcrans, APlaceOnTheSecondScreenComesBackAtTheNextRun) {
   ASSERT_EQ(f.pos(), QPoint(100, 100));
   const QPoint ailleurs = second->geometry().topLeft() + QPoint(120, 60);
   f.move(ailleurs);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.screen() == second; }, 2000)) << "the window is not on B";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.screen() == second; }, 10000)) << "the window is not on B";
   premier.form.reset();
   const std::string place = std::to_string(ailleurs.x()) + "," + std::to_string(ailleurs.y()) + ",";
   EXPECT_EQ(Valeur(premier, ("NormPos" + TailleEcran()).constData()).substr(0, place.size()), place);

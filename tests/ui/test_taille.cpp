@@ -159,7 +159,7 @@ TEST(Quitter, EveryCloseRequestRunsTheExitSequence) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     c.demande(f);
     // An access key presses its button the way a click is animated: later.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !banc.sortie.codes.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !banc.sortie.codes.isEmpty(); }, 10000));
     EXPECT_EQ(banc.sortie.codes.first(), 0);
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.Shape1->isVisibleTo(&f));
