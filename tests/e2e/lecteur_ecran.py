@@ -333,8 +333,10 @@ def main():
            lambda: ecouteur.a_entendu(noms[cible], descriptions[vide]))
     if attendu != "Score : 0":
         attend(DELAI, f"no announcement of {attendu!r}", lambda: ecouteur.a_entendu(attendu))
-    attend(DELAI, "the clock's seconds were not announced",
-           lambda: ecouteur.a_entendu("Temps : 00:01"))
+    # Any second past the start: on a loaded machine the program may learn of
+    # the listener (through the registry) after the first second has gone.
+    attend(DELAI, f"the clock's seconds were not announced; {ecouteur}",
+           lambda: any(n.startswith("Temps : ") and n != "Temps : 00:00" for _, n in ecouteur.annonces))
 
     # A change of size through the 6 x 6 item: the confirmation is read and
     # answered through the tree, and the new board read and seen.
