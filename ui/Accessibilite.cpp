@@ -84,7 +84,7 @@ QObjectList Compteurs(const TForm1* fenetre) {
 
 bool EstCompteur(const QObject* objet) {
   const TForm1* fenetre = Fenetre(objet);
-  return fenetre && (objet == fenetre->Lscore || objet == fenetre->Ltemps);
+  return fenetre && Compteurs(fenetre).contains(objet);
 }
 
 // The object that stands for the status bar: made the first time a reader
@@ -268,10 +268,9 @@ public:
     return SiPrendUneAction(Bouton(), QStringList{action_} + QAccessibleWidget::actionNames());
   }
   void doAction(const QString& action) override {
-    if (!PrendUneAction(Bouton())) return;
     if (action == action_)
       CliqueApresLAppel<QAbstractButton>(Bouton(), &QAbstractButton::click);
-    else
+    else if (PrendUneAction(Bouton()))
       QAccessibleWidget::doAction(action);
   }
 

@@ -81,7 +81,8 @@ bool CurseurPlateau::Touche(int cle) {
   if (Joue(cle)) {
     const QString avant = vue->Caption();
     vue->Click();
-    if (VueCurseur() && VueCurseur()->Caption() != avant) RelitCase();
+    // The click may have rebuilt the board: the view is asked for again.
+    if (const TPanel* apres = VueCurseur(); apres && apres->Caption() != avant) RelitCase();
     return true;
   }
   const std::int32_t voisin = fenetre_.damier.Voisins[case_][direction];

@@ -229,7 +229,7 @@ class Partie:
             action()
             if guette(DELAI_PERTE, lambda: self.journal.dit(motifs)):
                 return
-        self.journal.entend(*motifs, delai=0, quoi=f"{quoi}, asked three times")
+        echoue(f"Orca did not say {motifs} {quoi}, asked three times; it said {self.journal.depuis()}")
 
     def tabule(self, quoi, predicat):
         """Tab until predicat holds for the focused object. Each Tab waits for
